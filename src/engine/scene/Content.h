@@ -35,8 +35,8 @@ public:
     std::shared_ptr<T> Asset(const std::string& file, Load&& load) {
         const std::string key = typeid(T).name() + (":" + file);
         auto asset = FindAsset(key);
-        return std::static_pointer_cast<T>(asset ? asset : KeepAsset(key, std::const_pointer_cast<void>(
-                                                                              std::shared_ptr<const void>(load()))));
+        return std::static_pointer_cast<T>(
+            asset ? asset : KeepAsset(key, std::const_pointer_cast<void>(std::shared_ptr<const void>(load()))));
     }
 
     void ReleaseAssets();
