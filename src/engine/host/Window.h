@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/RenderTarget.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace QuillmereGames::Fernhollow::Engine {
+
+/// A resizable window with a current OpenGL ES 3.0 context, through which `Graphics` draws for as long as it lives.
+class Window {
+public:
+    /// The window is hidden at first, and smaller than `size` where the desktop is.
+    Window(const std::string& title, glm::ivec2 size, Multisampling multisampling);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SetVisible(bool visible);
+    void SetVerticalSync(bool on);
+    void Present();
+
+    glm::ivec2 PixelSize() const;
+    /// Events give positions in the desktop's units, which are larger than pixels on a dense display.
+    Vec2 ToPixels(int x, int y) const;
+    int RefreshRate() const;
+
+private:
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    int swapInterval = -1;
+};
+
+} // namespace QuillmereGames::Fernhollow::Engine
