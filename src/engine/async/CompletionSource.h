@@ -12,6 +12,11 @@ public:
     Task<T> GetTask() const { return Task<T>(state); }
     bool IsSettled() const { return state->IsDone(); }
 
+    /// "Pending", "Succeeded", "Faulted" or "Canceled", for the log.
+    const char* Status() const {
+        return !IsSettled() ? "Pending" : state->IsCanceled() ? "Canceled" : state->Failure() ? "Faulted" : "Succeeded";
+    }
+
     template <class... Value>
     bool SetResult(Value&&... value) const {
         if (IsSettled())
