@@ -62,8 +62,11 @@ void Application::EnterBackground() {
 }
 
 void Application::ReturnToForeground() {
-    if (!std::exchange(inBackground, false))
-        return;
+    if (std::exchange(inBackground, false))
+        ReturnFromSleep();
+}
+
+void Application::ReturnFromSleep() {
     scene->NotifyPause(false);
     scene->NotifyFocus(true);
 }

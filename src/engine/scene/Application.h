@@ -41,6 +41,8 @@ public:
     /// Focus loss and pause, after which work in flight (a save) is let finish.
     void EnterBackground();
     void ReturnToForeground();
+    /// A return with no leaving before it: a save made now would hide how long the machine has slept.
+    void ReturnFromSleep();
     bool IsInBackground() const { return inBackground; }
 
     /// Runs the quit hooks and lets the work that they start finish.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/DataFolderLock.h"
+#include "app/Options.h"
+#include "engine/base/DateTime.h"
+#include "engine/scene/Application.h"
+
+#include <optional>
+
+namespace QuillmereGames::Fernhollow::App {
+
+/// A run without a display, which repeats exactly: its clock is virtual and its chance is seeded.
+struct Headless {
+    Engine::DateTime start;
+    std::uint64_t seed;
+};
+
+/// Puts the engine, a host, the services of this computer and a scene together. Errors go to standard error.
+class Game {
+public:
+    /// Everything stands afterwards but the scene, so that the services can be prepared before it starts.
+    explicit Game(Options options, std::optional<Headless> headless = {});
+
+    void LoadScene();
+
+    /// Returns when the player has quit. A headless game is played through its `Engine::HeadlessHost` instead.
+    void PlayInWindow();
+
+private:
+    void ReportToStandardError() const;
+    void ProvideLocalServices() const;
+
+    const Options options;
+    DataFolderLock lock;
+    Engine::Application application;
+};
+
+} // namespace QuillmereGames::Fernhollow::App

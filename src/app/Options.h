@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace QuillmereGames::Fernhollow::App {
+
+/// What can be chosen on the command line.
+struct Options {
+    /// The version of this build.
+    static std::string Version();
+
+    /// The `content` folder of the checkout that the game was built from.
+    static std::filesystem::path DefaultContentFolder();
+
+    /// `$XDG_DATA_HOME/fernhollow`, or `~/.local/share/fernhollow`.
+    static std::filesystem::path DefaultDataFolder();
+
+    /// Declares the options on a parser, which then fills this object in.
+    void AddTo(CLI::App& parser);
+
+    /// Empty for the default.
+    std::filesystem::path dataFolder;
+    /// Empty for a file in the data folder.
+    std::filesystem::path cloudFile;
+    std::filesystem::path contentFolder = DefaultContentFolder();
+    std::string scene = "main";
+    glm::ivec2 size{540, 960};
+    bool verbose = false;
+};
+
+} // namespace QuillmereGames::Fernhollow::App

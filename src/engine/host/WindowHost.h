@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/host/Host.h"
+#include "engine/host/Window.h"
+
+#include <chrono>
+#include <optional>
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace QuillmereGames::Fernhollow::Engine {
+
+/// Runs the game in a window on the desktop. A minimised window is the background, where no frames are played.
+class WindowHost : public Host {
+public:
+    WindowHost(const std::string& title, glm::ivec2 size);
+
+    /// Plays until the window is closed or the process is told to end, and then quits the application.
+    void Run();
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+
+    void Open(const std::string& link) override;
+
+    void Handle(const SDL_Event& event);
+    void Handle(const SDL_WindowEvent& event);
+    void NoticeSleep();
+    void PlayFrame();
+    void WaitForNextFrame();
+
+    std::optional<Window> window;
+    SteadyClock::time_point lastFrame, nextFrame;
+    std::chrono::seconds lastAwake{};
+    bool quitRequested = false;
+};
+
+} // namespace QuillmereGames::Fernhollow::Engine
