@@ -54,19 +54,20 @@ Vec4 Shade(const Panel& panel, Vec2 size, Vec2 point) {
     const float toFace = DistanceToBox(point, {{0, panel.lip}, size}, panel.radius);
     const Vec4 fill = Lerp(Premultiplied(panel.fillBottom.value_or(panel.fill)), Premultiplied(panel.fill),
                            Clamp01(point.y / size.y));
+    const float coverage = Clamp01(0.5f - DistanceToBox(point, box, panel.radius));
 
     Vec4 body = fill;
     if (panel.border > 0)
         body = Lerp(Premultiplied(panel.borderColor), body, Clamp01(0.5f - toFace - panel.border));
-    if (panel.lip > 0)
-        body = Lerp(Premultiplied(panel.lipColor), body, Clamp01(0.5f - toFace));
+    if (panel.lip > 0 && coverage > 0)
+        body = Lerp(Premultiplied(panel.lipColor), body, Clamp01(Clamp01(0.5f - toFace) / coverage));
 
     Vec4 shadow(0);
     if (panel.shadow > 0) {
         const float toShadow = DistanceToBox(point + Vec2(0, panel.shadowDrop), box, panel.radius);
         shadow = Premultiplied(panel.shadowColor) * glm::smoothstep(0.0f, 1.0f, 0.5f - toShadow / panel.shadow / 2);
     }
-    return Lerp(shadow, body, Clamp01(0.5f - DistanceToBox(point, box, panel.radius)));
+    return Lerp(shadow, body, coverage);
 }
 
 Atlas::Raster Rasterise(const Panel& panel, Vec2 size, float margin) {
