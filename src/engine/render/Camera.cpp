@@ -8,6 +8,9 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <algorithm>
+#include <optional>
+
 namespace QuillmereGames::Fernhollow::Engine {
 namespace {
 

@@ -27,7 +27,8 @@ public:
 
 private:
     bool _main = true;
-    /// From top to bottom, in degrees. A picture narrower than `_narrowestAspect` sees more, rather than lose its sides.
+    /// From top to bottom, in degrees. A picture narrower than `_narrowestAspect` sees more, rather than lose its
+    /// sides.
     float _fieldOfView = 50;
     float _narrowestAspect = 9.0f / 16;
     /// Where the line of sight meets the picture: 0 is its middle, 1 its right or top edge.

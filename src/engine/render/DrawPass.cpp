@@ -32,7 +32,9 @@ Pixel ToPixel(Color color) {
 } // namespace
 
 DrawPass::DrawPass(const Viewpoint& viewpoint, const Sunlight& light, const ShadowMap& shadows)
-    : viewProjection(viewpoint.projection * viewpoint.view), eye(glm::inverse(viewpoint.view)), light(light),
+    : viewProjection(viewpoint.projection * viewpoint.view),
+      eye(glm::inverse(viewpoint.view)),
+      light(light),
       shadows(shadows) {}
 
 void DrawPass::DrawOpaque(std::span<const Drawable> drawables) const {

@@ -33,6 +33,10 @@ std::shared_ptr<Material> Material::Load(const Node& source) {
     return material;
 }
 
+std::shared_ptr<Material> Material::FromFile(const std::string& file) {
+    return Read<std::shared_ptr<Material>>(Node().WithText(file));
+}
+
 void Material::SetAuthored(const Node& property, const Node& value) {
     const std::string& key = property.Text();
     if (!HasProperty(key))

@@ -22,6 +22,8 @@ public:
 
     /// In content: a file, or a map in place, such as `{shader: shaders/lit.glsl, _Color: FFE0B0}`.
     static std::shared_ptr<Material> Load(const Node& source);
+    /// The game's one copy of a content file.
+    static std::shared_ptr<Material> FromFile(const std::string& file);
 
     const std::string& Name() const { return name; }
     const std::shared_ptr<const Shader>& GetShader() const { return shader; }

@@ -96,7 +96,8 @@ std::shared_ptr<Texture> ModelPicture::Of(std::vector<Drawable> drawables, const
     // The sun turns with the eye, so that the front is always lit and the side is not.
     Sunlight light;
     light.direction = FromEuler({0, options.yaw, 0}) * light.direction;
-    return Later([drawables = std::move(drawables), light, options] { return Take(drawables, light, options); }, options);
+    return Later([drawables = std::move(drawables), light, options] { return Take(drawables, light, options); },
+                 options);
 }
 
 std::shared_ptr<Texture> ModelPicture::OfPrefab(std::string file, const PictureOptions& options) {

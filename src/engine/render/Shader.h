@@ -37,9 +37,6 @@ public:
     void Set(std::string_view uniform, Vec4 value) const;
     void Set(std::string_view uniform, const glm::mat4& value) const;
 
-    /// Whether the compiled program reads the uniform. The shader must have been used.
-    bool Reads(std::string_view uniform) const { return Location(uniform) >= 0; }
-
 private:
     void Link() const;
     int Location(std::string_view uniform) const;

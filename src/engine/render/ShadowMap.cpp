@@ -11,6 +11,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace QuillmereGames::Fernhollow::Engine {
 namespace {
@@ -74,7 +75,8 @@ void ShadowMap::Watch(std::span<const Drawable> drawables) {
         const Caster caster{drawable.mesh, drawable.world,
                             material.HasProperty("_Cutoff") ? material.GetFloat("_Cutoff") : NO_CUTOFF};
         const auto same = std::ranges::find(before, caster, &Watched::caster);
-        const bool isNew = std::ranges::none_of(before, [&](const Watched& old) { return old.caster.mesh == caster.mesh; });
+        const bool isNew =
+            std::ranges::none_of(before, [&](const Watched& old) { return old.caster.mesh == caster.mesh; });
         if (same != before.end())
             watched.push_back({caster, std::max(0, same->updatesUntilSettled - 1)});
         else

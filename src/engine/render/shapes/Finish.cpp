@@ -56,7 +56,8 @@ void Finish::Paint(const Solid& solid, Dice dice, std::vector<Vertex>& vertices,
         const auto first = static_cast<std::uint32_t>(vertices.size());
         for (const Vec3 corner : face.corners) {
             const Vec3 rgb = Vec3(paint.ToVec4()) * faceShade * (1 - (extent.max.y - corner.y) * darkeningPerUnit);
-            vertices.push_back({corner, smooth ? SmoothNormal(solid, corner, normal) : normal,
+            vertices.push_back({corner,
+                                smooth ? SmoothNormal(solid, corner, normal) : normal,
                                 {ToByte(rgb.r), ToByte(rgb.g), ToByte(rgb.b), ToByte(glow)}});
         }
         for (std::uint32_t i = 2; i < face.corners.size(); ++i)

@@ -1,6 +1,7 @@
 #include "engine/render/shapes/Formula.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>

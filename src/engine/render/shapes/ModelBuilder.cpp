@@ -46,7 +46,8 @@ std::vector<ModelBuilder::Scope> ModelBuilder::ReadCopies(ShapeLine& line, const
     const Dice dice = outer.dice.For(Vec3(line.Number("seed", 0)));
     std::vector<Scope> copies;
     for (const glm::mat4& placement : ReadPlacements(line)) {
-        Scope copy{outer.placement * placement, finish, outer.parameters, dice.For(Vec3(placement[3])), outer.depth + 1};
+        Scope copy{outer.placement * placement, finish, outer.parameters, dice.For(Vec3(placement[3])),
+                   outer.depth + 1};
         if (vary > 0) {
             copy.placement = glm::rotate(copy.placement, glm::radians(copy.dice.Between(0, 360)), Vec3(0, 1, 0));
             copy.placement = glm::scale(copy.placement, Vec3(copy.dice.Around(1, vary)));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace QuillmereGames::Fernhollow::Engine {
 namespace {

@@ -267,9 +267,9 @@ Solid Beam(ShapeLine& line) {
 }
 
 constexpr std::pair<std::string_view, Solid (*)(ShapeLine&)> SHAPES[] = {
-    {"arch", Arch},   {"beam", Beam}, {"box", Box},   {"cone", Cone},     {"cylinder", Cylinder}, {"dome", Dome},
-    {"lathe", Lathe}, {"plate", Plate}, {"roof", Roof}, {"slab", Slab}, {"sphere", Sphere}, {"torus", Torus},
-    {"wheel", Wheel}};
+    {"arch", Arch},     {"beam", Beam},   {"box", Box},     {"cone", Cone}, {"cylinder", Cylinder},
+    {"dome", Dome},     {"lathe", Lathe}, {"plate", Plate}, {"roof", Roof}, {"slab", Slab},
+    {"sphere", Sphere}, {"torus", Torus}, {"wheel", Wheel}};
 
 } // namespace
 
