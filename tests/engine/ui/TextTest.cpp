@@ -114,7 +114,8 @@ TEST_F(Typesetting, PaintsOnlyTheLinesInView) {
 }
 
 TEST_F(Typesetting, AMissingFontSaysWhatToInstall) {
-    EXPECT_THAT([&] { Font font(data.Path()); }, testing::ThrowsMessage<Error>(testing::HasSubstr("fonts-quicksand")));
+    EXPECT_THAT([&] { Font font(data.Path()); },
+                testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("fonts-quicksand")));
 }
 
 } // namespace
