@@ -1,3 +1,4 @@
+#include "engine/base/Errors.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextLayout.h"
@@ -114,8 +115,7 @@ TEST_F(Typesetting, PaintsOnlyTheLinesInView) {
 }
 
 TEST_F(Typesetting, AMissingFontSaysWhatToInstall) {
-    EXPECT_THAT([&] { Font font(data.Path()); },
-                testing::ThrowsMessage<Engine::Error>(testing::HasSubstr("fonts-quicksand")));
+    EXPECT_THAT([&] { Font font(data.Path()); }, testing::ThrowsMessage<Error>(testing::HasSubstr("fonts-quicksand")));
 }
 
 } // namespace
