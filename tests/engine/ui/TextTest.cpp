@@ -1,7 +1,8 @@
 #include "engine/base/Errors.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/text/Font.h"
-#include "engine/ui/text/TextLayout.h"
+#include "engine/ui/text/TextBlock.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -112,6 +113,43 @@ TEST_F(Typesetting, PaintsOnlyTheLinesInView) {
     list.Reset({100, 240});
     layout.Paint(list, {{0, -12000}, {100, 12000}}, {0, 1}, {});
     EXPECT_EQ(list.Vertices().size() / 6, 10);
+}
+
+TEST_F(Typesetting, OnlyAChangedTextThatIsSeenIsLaidOut) {
+    TextBlock block;
+    DrawList list;
+    list.Reset({200, 100});
+    const Rect inView{{0, 0}, {200, 100}}, outOfView{{0, 500}, {200, 600}};
+    for (int frame = 0; frame < 3; ++frame) {
+        block.SetText(std::to_string(frame));
+        block.PaintText(list, outOfView, {});
+        block.PaintText(list, inView, {1, 1, 1, 0});
+    }
+    EXPECT_EQ(block.LayoutCount(), 0);
+
+    for (int frame = 0; frame < 3; ++frame) {
+        block.SetText("1.5K");
+        block.PaintText(list, inView, {});
+    }
+    EXPECT_EQ(block.LayoutCount(), 1);
+    EXPECT_EQ(list.Vertices().size(), 3 * 4 * 6);
+}
+
+TEST_F(Typesetting, WithoutMarkupTagsShowAndAppendingKeepsTheLayout) {
+    auto block = Read<TextBlock>(Node::Parse("{text: <b>, markup: false, size: 20, weight: 400}", "test.yaml"));
+    EXPECT_GT(block.TextSize(300).x, 20);
+    block.AppendText("\n<size=90px>");
+    EXPECT_EQ(block.TextSize(300).y, LaidOut("a\nb").Size().y);
+    EXPECT_EQ(block.Text(), "<b>\n<size=90px>");
+    EXPECT_EQ(block.LayoutCount(), 1);
+}
+
+TEST_F(Typesetting, OverflowIsWhatShrinkingCannotMend) {
+    auto block = Read<TextBlock>(Node::Parse("{text: 966.05AF, size: 20, minSize: 10}", "test.yaml"));
+    const Vec2 natural = block.TextSize();
+    EXPECT_FALSE(block.OverflowsBox(natural * 0.6f));
+    EXPECT_TRUE(block.OverflowsBox(natural * 0.4f));
+    EXPECT_EQ(block.TextSize(), natural);
 }
 
 TEST_F(Typesetting, AMissingFontSaysWhatToInstall) {
