@@ -6,6 +6,10 @@
 #include "model/design/IslandTable.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace QuillmereGames::Fernhollow::Gameplay {
 
@@ -79,11 +83,22 @@ std::vector<RawPrices> PricesOfTheDesign() {
     return lists;
 }
 
+/// Drops the last run's result and returns its memory to the system, untimed. Every run then pays for fresh pages, as
+/// a start of the game does, rather than whenever the allocator happens to have let go of them.
+void StartAfresh(benchmark::State& state, const auto& dropResult) {
+    state.PauseTiming();
+    dropResult();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
 void StagePrices(benchmark::State& state) {
-    const Engine::Services game;
-    SetStartProduction();
-    for ([[maybe_unused]] auto run : state)
+    std::optional<Engine::Services> game;
+    for ([[maybe_unused]] auto run : state) {
+        StartAfresh(state, [&] { game.emplace(); });
+        SetStartProduction();
         GameDesign::InitBuildSets();
+    }
 
     const std::vector<RawPrices> lists = PricesOfTheDesign();
     for (const RawPrices& prices : lists)
@@ -96,6 +111,7 @@ void StagePricesOnBareIntegers(benchmark::State& state) {
     const BareDesign design;
     std::vector<RawPrices> lists;
     for ([[maybe_unused]] auto run : state) {
+        StartAfresh(state, [&] { lists.clear(); });
         lists = design.BuildPrices();
         benchmark::DoNotOptimize(lists);
     }
