@@ -4,10 +4,11 @@
 #include "world.glsl"
 
 property float _Cutoff = 0.0;    // A height in the world.
-property float _EdgeWidth = 1.0; // How far below the cut the flash of a purchase reaches.
-property float _RimWidth = 0.14; // The part of the edge that always glows.
+property float _EdgeWidth = 0.7; // How far below the cut the flash of a purchase reaches. Above 1 all of it flashes.
+property float _RimWidth = 0.11; // The part of the edge that always glows.
 property vec4 _EdgeColor = vec4(1, 0.75, 0.2, 1);
-property vec4 _CutColor = vec4(1, 0.9, 0.6, 1);
+property vec4 _RimColor = vec4(1, 0.98, 0.8, 1);
+property vec4 _CutColor = vec4(1, 0.85, 0.45, 1);
 property vec4 _EmissionColor = vec4(0, 0, 0, 1);
 // Taken over from the model's own material, but not sampled: models have no texture coordinates.
 property sampler2D _MainTex;
@@ -38,14 +39,16 @@ void main() {
         discard;
 
     float flash = clamp(1.0 - below / max(_EdgeWidth, 0.001), 0.0, 1.0);
-    float rim = clamp(1.6 - 1.6 * below / _RimWidth, 0.0, 1.0);
-    float halo = clamp(1.0 - below / (_RimWidth * 4.0), 0.0, 1.0) * (0.35 + 0.15 * sin(uTime * 3.0));
-    vec3 outside = mix(SurfaceColor(), _EdgeColor.rgb, max(max(rim, halo), min(flash * 1.5, 0.9)));
+    float surge = clamp((_EdgeWidth - 1.0) * 0.1, 0.0, 0.85);
+    float rim = clamp(2.0 - 2.0 * below / _RimWidth, 0.0, 1.0);
+    float halo = clamp(1.0 - below / (_RimWidth * 4.0), 0.0, 1.0) * (0.45 + 0.15 * sin(uTime * 3.0));
+    vec3 outside = mix(SurfaceColor(), _EdgeColor.rgb, max(max(halo, surge), flash * flash)) + 0.3 * surge;
+    outside = mix(outside, _RimColor.rgb, rim);
 
     // Bands of light wander over the cut, at the place where the line of sight passes through it.
     vec3 onCut = mix(vPosition, uEye, below / (uEye.y - vPosition.y));
     float band = smoothstep(-0.4, 0.4, sin((onCut.x + onCut.z) * 7.0 - uTime * 2.0));
-    vec3 inside = mix(_CutColor.rgb, _EdgeColor.rgb, 0.1 + 0.25 * band);
+    vec3 inside = mix(_CutColor.rgb, _EdgeColor.rgb, 0.3 * band);
 
-    oColor = vec4((gl_FrontFacing ? outside : inside) + 0.3 * flash * flash + 0.15 * rim * rim, 1);
+    oColor = vec4(gl_FrontFacing ? outside : inside, 1);
 }

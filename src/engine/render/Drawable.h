@@ -29,10 +29,10 @@ struct Viewpoint {
 /// The light on everything in a picture. Its colours add up: a sunlit top gets `color` and `skyColor`.
 struct Sunlight {
     Vec3 direction{0.45f, -0.72f, -0.53f};
-    Color color{0.50f, 0.41f, 0.24f};
-    Color skyColor{0.68f, 0.72f, 0.84f};
+    Color color{0.43f, 0.36f, 0.21f};
+    Color skyColor{0.71f, 0.74f, 0.86f};
     /// What comes up from below.
-    Color groundColor{0.62f, 0.56f, 0.56f};
+    Color groundColor{0.77f, 0.69f, 0.65f};
     /// Shadows fall within this ball.
     Vec3 center{0};
     float radius = 24;

@@ -8,6 +8,8 @@
 #include "engine/render/ShadowMap.h"
 #include "engine/render/Sun.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Prefab.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -77,7 +79,8 @@ void Gather(const SceneObject& object, std::vector<Drawable>& drawables) {
 
 // The prefab stands outside the scene, which may be in the middle of being drawn.
 Bitmap TakePrefab(const std::string& file, const PictureOptions& options) {
-    SceneObject studio("Picture", nullptr);
+    SceneObject outside("", nullptr);
+    SceneObject& studio = outside.CreateChild("Picture");
     studio.SetActive(false);
     const SceneObject& root = Prefab::FromFile(file)->Instantiate(studio);
     std::vector<Drawable> drawables;
@@ -91,6 +94,17 @@ std::shared_ptr<Texture> Later(Texture::Painter paint, const PictureOptions& opt
 }
 
 } // namespace
+
+void PictureOptions::Describe(Fields<PictureOptions>& fields) {
+    FIELDS(width, height, yaw, pitch, margin);
+}
+
+std::shared_ptr<Texture> ModelPicture::Load(const Node& source) {
+    const Node file = source.Require("pictureOf");
+    if (!Content::Current().Exists(file.Text()))
+        file.Fail("cannot read the content file '" + file.Text() + "'");
+    return OfPrefab(file.Text(), Read<PictureOptions>(source.Without({"pictureOf"})));
+}
 
 std::shared_ptr<Texture> ModelPicture::Of(std::vector<Drawable> drawables, const PictureOptions& options) {
     // The sun turns with the eye, so that the front is always lit and the side is not.

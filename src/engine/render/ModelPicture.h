@@ -6,9 +6,14 @@
 
 namespace QuillmereGames::Fernhollow::Engine {
 
+class Node;
 class Texture;
+template <class T>
+class Fields;
 
 struct PictureOptions {
+    static void Describe(Fields<PictureOptions>& fields);
+
     int width = 192;
     int height = 192;
     /// Degrees that the eye stands to the right of the model's front, and above it.
@@ -22,6 +27,9 @@ struct PictureOptions {
 /// texture is first used.
 class ModelPicture {
 public:
+    /// In content: `{pictureOf: PREFAB}`, with any of the options.
+    static std::shared_ptr<Texture> Load(const Node& source);
+
     static std::shared_ptr<Texture> Of(std::vector<Drawable> drawables, const PictureOptions& options = {});
 
     /// Of everything in a prefab but its sea, as authored and in its own sun's light. None of its hooks run, and it

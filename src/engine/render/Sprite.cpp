@@ -2,6 +2,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ModelPicture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Fields.h"
@@ -33,6 +34,8 @@ void PaintDrawing(const Svg& drawing, DrawList& list, const Rect& area, Color ti
 } // namespace
 
 std::shared_ptr<Sprite> Sprite::Load(const Node& source) {
+    if (source.IsMap() && !source["pictureOf"].IsNull())
+        return std::make_shared<Sprite>(ModelPicture::Load(source));
     if (!source.IsScalar())
         return std::make_shared<Sprite>(Read<Panel>(source));
     try {

@@ -19,7 +19,7 @@ public:
     explicit Sprite(Svg drawing) : source(std::move(drawing)) {}
     explicit Sprite(const Panel& panel) : source(panel) {}
 
-    /// In content: the path of an SVG, PNG or JPEG file, or the fields of a `Panel`.
+    /// In content: the path of an SVG, PNG or JPEG file, the fields of a `Panel`, or a `ModelPicture`.
     static std::shared_ptr<Sprite> Load(const Node& source);
 
     /// The size it was made at. A panel has none.
