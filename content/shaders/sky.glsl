@@ -27,18 +27,19 @@ float Puffs(float x) {
     return sqrt(1.0 - within * within * 0.9);
 }
 
-// A row of separate clouds with flat undersides.
-float Clouds(vec2 point, float spacing) {
-    float across = fract(point.x / spacing) * spacing - spacing * 0.5;
-    float top = (1.0 - across * across / 9.0) * (0.8 + 0.75 * Puffs(across * 0.62 + 0.4));
-    return clamp(min(top - point.y, point.y) * 7.0, 0.0, 1.0);
+// A row of separate clouds with flat undersides. It has `count` different ones, and drifts by all of them in one
+// period of the time.
+float Clouds(vec2 point, float spacing, float count) {
+    float place = point.x / spacing - uTime / 628.3185 * count;
+    vec3 own = fract(mod(floor(place), count) * vec3(0.618, 0.382, 0.755) + 0.3);
+    vec2 local = vec2((fract(place) - 0.3 - 0.4 * own.x) * spacing, point.y - 1.6 * own.y) / (0.7 + 0.6 * own.z);
+    float top = (1.0 - local.x * local.x / 9.0) * (0.8 + 0.75 * Puffs(local.x * 0.62 + own.x));
+    return clamp(min(top - local.y, local.y) * 7.0, 0.0, 1.0);
 }
 
 void main() {
     vec2 point = uEye.xy + vSight.xy * ((_Horizon - uEye.z) / min(vSight.z, -0.001));
     vec3 color = mix(_Haze.rgb, _Tint.rgb, smoothstep(-2.5, 8.5, point.y));
-    float drift = uTime / 628.3185; // Whole turns of each row fit into one period of the time.
-    float clouds = max(Clouds(point - vec2(drift * 115.0 + 1.0, 1.2), 23.0),
-                       0.7 * Clouds(point * 1.35 - vec2(drift * 93.0 + 19.0, 6.5), 31.0));
+    float clouds = max(Clouds(point - vec2(1, 0.6), 21.0, 5.0), 0.7 * Clouds(point * 1.3 - vec2(19, 6.5), 31.0, 3.0));
     oColor = vec4(mix(color, _CloudColor.rgb, clouds * _CloudColor.a), 1);
 }
