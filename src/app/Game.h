@@ -28,7 +28,6 @@ public:
 
 private:
     void ReportToStandardError() const;
-    void ProvideLocalServices() const;
 
     const Options options;
     DataFolderLock lock;

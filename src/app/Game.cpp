@@ -1,0 +1,60 @@
+#include "app/Game.h"
+
+#include "app/LocalServices.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/WindowHost.h"
+#include "engine/scene/Scene.h"
+
+#include <cstdio>
+
+namespace QuillmereGames::Fernhollow::App {
+
+namespace {
+Options WithDefaults(Options options) {
+    if (options.dataFolder.empty())
+        options.dataFolder = Options::DefaultDataFolder();
+    if (options.cloudFile.empty())
+        options.cloudFile = options.dataFolder / "cloud.db";
+    return options;
+}
+} // namespace
+
+Game::Game(Options chosen, std::optional<Headless> headless)
+    : options(WithDefaults(std::move(chosen))),
+      lock(options.dataFolder),
+      application({options.contentFolder, options.dataFolder, Options::Version(), headless.has_value()}) {
+    ReportToStandardError();
+    auto& services = Engine::Services::Current();
+    if (headless) {
+        Engine::Clock::SetVirtual(headless->start);
+        Engine::Random::Seed(headless->seed);
+        services.Provide<Engine::Host, Engine::HeadlessHost>(options.size);
+    } else {
+        services.Provide<Engine::Host, Engine::WindowHost>("Fernhollow", options.size);
+    }
+    ProvideLocalServices(options.dataFolder, options.cloudFile);
+}
+
+void Game::LoadScene() {
+    Engine::Scene::Current().Load("scenes/" + options.scene + ".yaml");
+}
+
+void Game::PlayInWindow() {
+    Engine::Service<Engine::WindowHost>().Run();
+}
+
+void Game::ReportToStandardError() const {
+    const auto least = options.verbose ? Engine::LogLevel::Info : Engine::LogLevel::Error;
+    Engine::Service<Engine::Log>().AddListener([least](const Engine::LogLine& line) {
+        if (line.level < least)
+            return;
+        std::fprintf(stderr, "%s\n", line.text.c_str());
+        if (!line.stackTrace.empty())
+            std::fprintf(stderr, "%s\n", line.stackTrace.c_str());
+    });
+}
+
+} // namespace QuillmereGames::Fernhollow::App

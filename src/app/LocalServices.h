@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace QuillmereGames::Fernhollow::App {
+
+/// Gives the running game, for every outside service, the implementation that runs on this computer.
+void ProvideLocalServices(const std::filesystem::path& dataFolder, const std::filesystem::path& cloudFile);
+
+} // namespace QuillmereGames::Fernhollow::App

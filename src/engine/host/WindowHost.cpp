@@ -1,0 +1,122 @@
+#include "engine/host/WindowHost.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Application.h"
+
+#include <SDL.h>
+
+#include <thread>
+#include <utility>
+
+namespace QuillmereGames::Fernhollow::Engine {
+
+namespace {
+/// No frame takes this long; the machine has slept, or the process was stopped.
+constexpr std::chrono::seconds SHORTEST_SLEEP{10};
+
+/// Unlike the steady clock, this goes on while the machine sleeps.
+std::chrono::seconds SinceBoot() {
+    timespec now;
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::seconds(now.tv_sec);
+}
+} // namespace
+
+WindowHost::WindowHost(const std::string& title, glm::ivec2 size) {
+    // Multisampling is chosen with the window, but only a window can tell whether there is hardware to afford it.
+    window.emplace(title, size, Multisampling::Off);
+    if (!Graphics::Current().IsSoftware()) {
+        try {
+            window.emplace(title, size, Multisampling::FourTimes);
+        } catch (const Error&) {
+            window.emplace(title, size, Multisampling::Off);
+        }
+    }
+    AudioDevice::Open();
+}
+
+void WindowHost::Run() {
+    Application& application = Application::Current();
+    window->SetVisible(true);
+    lastFrame = nextFrame = SteadyClock::now();
+    lastAwake = SinceBoot();
+
+    while (!quitRequested) {
+        SDL_Event event;
+        if (application.IsInBackground()) {
+            if (SDL_WaitEvent(&event))
+                Handle(event);
+            lastFrame = nextFrame = SteadyClock::now();
+            lastAwake = SinceBoot();
+            continue;
+        }
+        NoticeSleep();
+        if (SDL_PollEvent(&event)) {
+            Handle(event);
+        } else {
+            PlayFrame();
+            WaitForNextFrame();
+        }
+    }
+    window->SetVisible(false);
+    application.Quit();
+}
+
+void WindowHost::Open(const std::string& link) {
+    if (SDL_OpenURL(link.c_str()) != 0)
+        Log::Error("Cannot open " + link + ": " + SDL_GetError());
+}
+
+// SDL turns a touch into mouse events, and SIGINT and SIGTERM into a quit.
+void WindowHost::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        quitRequested = true;
+        break;
+    case SDL_WINDOWEVENT:
+        Handle(event.window);
+        break;
+    }
+}
+
+void WindowHost::Handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        Application::Current().EnterBackground();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        Application::Current().ReturnToForeground();
+        break;
+    }
+}
+
+void WindowHost::NoticeSleep() {
+    const auto now = SinceBoot();
+    if (now - std::exchange(lastAwake, now) >= SHORTEST_SLEEP)
+        Application::Current().ReturnFromSleep();
+}
+
+void WindowHost::PlayFrame() {
+    const auto now = SteadyClock::now();
+    const glm::ivec2 size = window->PixelSize();
+    Application::Current().Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+
+    Graphics::Current().TargetWindow(size.x, size.y);
+    Guarded(DrawFrame);
+    window->SetVerticalSync(VerticalSync());
+    window->Present();
+}
+
+// Vertical sync cannot be relied on to hold frames back: some displays ignore it, as do most for a covered window.
+void WindowHost::WaitForNextFrame() {
+    const int rate = TargetFrameRate() > 0 ? TargetFrameRate() : window->RefreshRate();
+    nextFrame = std::max(nextFrame + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
+    std::this_thread::sleep_until(nextFrame);
+}
+
+} // namespace QuillmereGames::Fernhollow::Engine

@@ -1,0 +1,110 @@
+#include "driver/Driver.h"
+
+#include "app/Game.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Errors.h"
+#include "engine/host/HeadlessHost.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace QuillmereGames::Fernhollow::Testing {
+
+using namespace Engine;
+
+Driver::Driver(DriverOptions chosen) : options(std::move(chosen)) {
+    if (options.dataFolder.empty())
+        options.dataFolder = ownDataFolder.emplace().Path();
+    Launch();
+}
+
+Driver::~Driver() {
+    Quit();
+}
+
+void Driver::Launch() {
+    game = std::make_unique<App::Game>(options, App::Headless{options.at, options.seed});
+    sceneIsLoaded = false;
+    Service<Log>().AddListener([this](const LogLine& line) { log.push_back(line); });
+}
+
+void Driver::EnsureSceneIsLoaded() {
+    if (!game)
+        throw InvalidOperationError("The game has ended.");
+    if (!sceneIsLoaded)
+        game->LoadScene();
+    sceneIsLoaded = true;
+}
+
+void Driver::Frames(std::int64_t count) {
+    EnsureSceneIsLoaded();
+    for (; count > 0; --count)
+        Service<HeadlessHost>().PlayFrame();
+}
+
+void Driver::Run(double seconds) {
+    if (seconds < 0)
+        throw ArgumentError("Frames cannot be played backwards.");
+    Frames(std::llround(seconds * HeadlessHost::FRAME_RATE));
+}
+
+void Driver::RunUntil(const std::function<bool()>& condition, double mostSeconds) {
+    EnsureSceneIsLoaded();
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame > mostSeconds * HeadlessHost::FRAME_RATE)
+            throw Error(fmt::format("Still waiting after {} seconds.", mostSeconds));
+        Frames(1);
+    }
+}
+
+void Driver::Away(double seconds) {
+    const auto absence = TimeSpan::FromSeconds(seconds);
+    Application::Current().EnterBackground();
+    Clock::Advance(absence);
+    Application::Current().ReturnToForeground();
+}
+
+void Driver::Quit() {
+    if (game)
+        Application::Current().Quit();
+    Kill();
+}
+
+void Driver::Kill() {
+    if (game)
+        options.at = Clock::UtcNow();
+    game.reset();
+}
+
+void Driver::Restart(double secondsLater) {
+    Quit();
+    options.at += TimeSpan::FromSeconds(secondsLater);
+    Launch();
+}
+
+void Driver::Resize(glm::ivec2 size) {
+    Service<HeadlessHost>().Resize(size);
+}
+
+Bitmap Driver::Picture() {
+    return Service<HeadlessHost>().Picture();
+}
+
+std::vector<LogLine> Driver::TakeLog() {
+    return std::exchange(log, {});
+}
+
+std::vector<std::string> Driver::TakeErrors() {
+    std::vector<std::string> errors;
+    for (LogLine& line : TakeLog())
+        if (line.level >= LogLevel::Error)
+            errors.push_back(std::move(line.text));
+    return errors;
+}
+
+std::vector<std::string> Driver::OpenedLinks() const {
+    return Service<HeadlessHost>().OpenedLinks();
+}
+
+} // namespace QuillmereGames::Fernhollow::Testing
