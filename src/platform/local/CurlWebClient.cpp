@@ -71,6 +71,12 @@ std::string Fetch(const std::string& url, const WebLimits& limits) {
         throw WebError(fmt::format("The answer is larger than {} bytes", limits.mostBytes));
     if (result != CURLE_OK)
         throw WebError(*problem ? problem : curl_easy_strerror(result));
+
+    // A folder reads as an empty file of no known length.
+    curl_off_t length = 0;
+    curl_easy_getinfo(request.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (url.starts_with(FILE_SCHEME) && length < 0)
+        throw WebError("The address names no file");
     return std::move(body.bytes);
 }
 } // namespace
