@@ -1,0 +1,69 @@
+#include "world/camera/CameraController.h"
+
+#include "support/EngineTest.h"
+
+#include <glm/geometric.hpp>
+
+namespace QuillmereGames::Fernhollow::CameraControls {
+
+namespace {
+
+using Engine::Vec3;
+
+class CameraFocus : public Testing::EngineTest {
+protected:
+    static constexpr Vec3 HOME{0, 40, 50};
+
+    float DistanceTo(Vec3 point) const { return glm::distance(camera.Position(), point); }
+
+    Engine::Transform& camera = Create("{position: [0, 40, 50], rotation: [-38, 0, 0], Camera: {}}").Transform();
+    CameraController& controller = Create("CameraController: {}").Require<CameraController>();
+    Engine::SceneObject& well = Create("children: [{position: [10, 40, 50], CustomCameraPosition: {}}]");
+};
+
+TEST_F(CameraFocus, FramesAllOfAnItemsRenderers) {
+    Engine::SceneObject& barn = Create(R"(children: [
+        {position: [1, 0, 0], MeshRenderer: {}}, {position: [4, 4, 0], MeshRenderer: {}, active: false}])");
+    controller.SetTarget(barn);
+    Run(0.6);
+    EXPECT_LT(DistanceTo(Vec3(2.5f, 2, 0) - camera.Forward() * 7.5f), 1e-4f);
+}
+
+TEST_F(CameraFocus, ARepeatKeepsTheFlightAndPutsOffTheReturn) {
+    controller.SetTarget(well);
+    Run(0.25);
+    controller.SetTarget(well);
+    Run(0.3);
+    EXPECT_EQ(camera.Position(), Vec3(10, 40, 50));
+    Run(4.6);
+    EXPECT_EQ(camera.Position(), Vec3(10, 40, 50));
+    Run(0.7);
+    EXPECT_EQ(camera.Position(), HOME);
+    EXPECT_FALSE(controller.IsDefaultView());
+}
+
+TEST_F(CameraFocus, ALockStopsFocusingButNotTheWayBack) {
+    controller.SetTarget(well);
+    Run(0.25);
+    controller.SetZoomEnabled(false);
+    controller.ResetToDefault();
+    controller.SetTarget(well);
+    Run(0.25);
+    EXPECT_NEAR(DistanceTo(HOME), 2.5f, 0.01f);
+    Run(0.3);
+    EXPECT_EQ(camera.Position(), HOME);
+    EXPECT_TRUE(controller.IsDefaultView());
+}
+
+TEST_F(CameraFocus, AnItemWithNothingToFrameIsAnError) {
+    controller.SetTarget(Create("name: Nothing"));
+    Run(1);
+    EXPECT_EQ(camera.Position(), HOME);
+    EXPECT_FALSE(controller.IsDefaultView());
+    EXPECT_EQ(TakeErrors(),
+              std::vector<std::string>{"Can't focus camera on object with no renderer or custom position"});
+}
+
+} // namespace
+
+} // namespace QuillmereGames::Fernhollow::CameraControls
