@@ -1,0 +1,121 @@
+#pragma once
+
+#include "foundations/Singleton.h"
+#include "model/state/RuntimeModel.h"
+
+#include <optional>
+
+namespace QuillmereGames::Fernhollow::Runtime {
+
+class SaveStore;
+
+/// Time away from the game whose income has not been paid.
+struct Absence {
+    /// In UTC.
+    Engine::DateTime Start;
+    /// Counts the player's departures; the absence covers those up to this one.
+    int Departure = 0;
+};
+
+/// Owns the player's save: loads it, hands out its sections, and stores it every few seconds, on going to the
+/// background and on quitting. The document belongs to the user it was loaded or replaced for, and is never stored
+/// under another, whatever `UserId` has become. docs/save-format.md has the rules.
+class RuntimeData : public Core::Singleton<RuntimeData> {
+public:
+    static constexpr float SAVE_INTERVAL = 5;
+    static constexpr float RETRY_INTERVAL = 3;
+
+    RuntimeData();
+    ~RuntimeData() override;
+
+    // The document is replaced whole at sign-in. To keep a section across a frame or an await, copy its pointer from
+    // `CurrentSave()`. Before the first load these throw.
+    BoostsState& Boosts() const { return *Model().Boosts; }
+    LevelsState& Levels() const { return *Model().Levels; }
+    TimewarpState& Timewarps() const { return *Model().Timewarps; }
+    CurrencyState& Currencies() const { return *Model().Currencies; }
+    BuildProgressState& Progress() const { return *Model().Progress; }
+    PurchaseState& Purchases() const { return *Model().Purchases; }
+    LoginRewardState& Rewards() const { return *Model().Rewards; }
+    const std::shared_ptr<RuntimeModel>& CurrentSave() const { return model; }
+
+    bool Initialized() const { return initialized; }
+
+    /// Whose save is loaded, fetched, replaced or deleted next. Those operations wait while it is blank.
+    const std::string& UserId() const { return userId; }
+    void SetUserId(std::string id) { userId = std::move(id); }
+
+    /// Stops only the countdown.
+    bool SaveTimerEnabled() const { return saveTimerEnabled; }
+    void SetSaveTimerEnabled(bool enabled) { saveTimerEnabled = enabled; }
+
+    /// For the length of an account operation: nothing is saved automatically and `Save` waits. Only `ReplaceSave`
+    /// writes.
+    void SetSavesHeld(bool held) { savesHeld = held; }
+
+    /// Loads the save; the time since it was stored becomes the unpaid absence.
+    Engine::Task<> Init();
+
+    /// Makes the user's save current, or a new one if the user has none. A read that fails is tried again until it
+    /// succeeds.
+    Engine::Task<> Load();
+
+    /// The local copy is written before this returns; the task follows the write to the cloud.
+    Engine::Task<> Save();
+
+    /// The user's save, or null if there is none, without making it current. A read that fails fails the task.
+    Engine::Task<std::shared_ptr<RuntimeModel>> FetchSave();
+    /// The same from the cloud, whatever this device has kept.
+    Engine::Task<std::shared_ptr<RuntimeModel>> FetchCloudSave();
+
+    /// Makes `save` the current document of `UserId` and stores it. Anything but a `RuntimeModel` is ignored.
+    Engine::Task<> ReplaceSave(std::shared_ptr<IRuntimeModel> save);
+
+    /// Removes a user's stored save, and gives whether it could. If the current document is that user's it stays in
+    /// memory, but nothing is stored until the next `Load` or `ReplaceSave`.
+    Engine::Task<bool> Delete();
+    Engine::Task<bool> DeleteSaveOf(std::string user);
+
+    static std::shared_ptr<RuntimeModel> CreateNewSave();
+
+    /// An absence begins with the loaded save and whenever the game goes to the background. While one is unpaid, saves
+    /// keep its start as `PreviouslyActive`, so that quitting does not lose it.
+    std::optional<Absence> UnpaidAbsence() const;
+
+    /// Pay the absence if, and only if, this gives true, which it does once. If the player has left again since
+    /// `absence` was taken, that later time remains unpaid.
+    bool SettleAbsence(const Absence& absence);
+
+private:
+    void Update(float seconds) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    RuntimeModel& Model() const;
+    Engine::Task<std::string> WaitForUserId();
+    void MakeCurrent(std::shared_ptr<RuntimeModel> save, std::string user);
+    Engine::Task<> Store();
+    void SaveAutomatically();
+    void BeginAbsence(Engine::DateTime start);
+    void Stamp();
+
+    std::shared_ptr<SaveStore> store;
+    std::shared_ptr<RuntimeModel> model;
+    std::string userId;
+    /// Whose the current document is; empty once its stored save has been deleted.
+    std::string owner;
+
+    float timeToNextSave = 0;
+    bool initialized = false;
+    bool saveTimerEnabled = true;
+    bool savesHeld = false;
+    bool inBackground = false;
+
+    /// Oldest first.
+    std::vector<Absence> unpaid;
+    int departures = 0;
+    Engine::DateTime lastStamped;
+};
+
+} // namespace QuillmereGames::Fernhollow::Runtime

@@ -1,0 +1,123 @@
+#include "platform/JsonText.h"
+
+#include "engine/base/Errors.h"
+
+#include <nlohmann/json.hpp>
+
+namespace QuillmereGames::Fernhollow {
+
+namespace {
+
+/// Copying, comparing and writing a value all recurse.
+constexpr size_t MAX_DEPTH = 64;
+
+class TreeBuilder final : public nlohmann::json_sax<Json> {
+public:
+    explicit TreeBuilder(Json& root) : root(root) {}
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t, const string_t& digits) override { return Add(JsonText::Number(digits)); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(Json::object()); }
+    bool start_array(size_t) override { return Open(Json::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        nextKey = std::move(name);
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const Json::exception& error) override {
+        throw Engine::FormatError(error.what());
+    }
+
+private:
+    Json& NextPlace() {
+        if (open.empty())
+            return root;
+        Json& parent = *open.back();
+        return parent.is_array() ? parent.emplace_back() : parent[nextKey];
+    }
+
+    bool Add(Json value) {
+        NextPlace() = std::move(value);
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (open.size() == MAX_DEPTH)
+            throw Engine::FormatError("The JSON text is nested too deeply.");
+        open.push_back(&(NextPlace() = std::move(container)));
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    Json& root;
+    std::vector<Json*> open;
+    std::string nextKey;
+};
+
+std::string PlainText(const Json& value) {
+    if (value.is_binary())
+        return {value.get_binary().begin(), value.get_binary().end()};
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// `lineBreak` is a new line with the present indentation, or empty to write on one line.
+void Append(std::string& text, const Json& json, const std::string& lineBreak) {
+    if (!json.is_structured() || json.empty()) {
+        text += PlainText(json);
+        return;
+    }
+    const std::string innerBreak = lineBreak.empty() ? "" : lineBreak + "  ";
+    text += json.is_object() ? '{' : '[';
+    for (auto entry = json.begin(); entry != json.end(); ++entry) {
+        if (entry != json.begin())
+            text += ',';
+        text += innerBreak;
+        if (json.is_object())
+            text += PlainText(entry.key()) + (lineBreak.empty() ? ":" : ": ");
+        Append(text, *entry, innerBreak);
+    }
+    text += lineBreak + (json.is_object() ? '}' : ']');
+}
+
+} // namespace
+
+Json JsonText::Parse(std::string_view text) {
+    Json root;
+    TreeBuilder builder(root);
+    Json::sax_parse(text, &builder);
+    return root;
+}
+
+std::string JsonText::Write(const Json& json) {
+    std::string text;
+    Append(text, json, "");
+    return text;
+}
+
+std::string JsonText::WriteIndented(const Json& json) {
+    std::string text;
+    Append(text, json, "\n");
+    return text;
+}
+
+Json JsonText::Number(std::string_view digits) {
+    return Json::binary(std::vector<std::uint8_t>(digits.begin(), digits.end()));
+}
+
+bool JsonText::IsNumber(const Json& json) {
+    return json.is_number() || json.is_binary();
+}
+
+} // namespace QuillmereGames::Fernhollow
