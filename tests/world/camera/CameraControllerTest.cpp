@@ -1,5 +1,7 @@
 #include "world/camera/CameraController.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 #include <glm/geometric.hpp>
@@ -53,6 +55,22 @@ TEST_F(CameraFocus, ALockStopsFocusingButNotTheWayBack) {
     Run(0.3);
     EXPECT_EQ(camera.Position(), HOME);
     EXPECT_TRUE(controller.IsDefaultView());
+}
+
+TEST_F(CameraFocus, TheViewButtonFliesBackFirstAndThenTogglesTheLock) {
+    auto& button = Create(R"({Image: {sprite: icons/zoom_out.svg}, Button: {},
+        UIViewChangeButton: {zoomOutIcon: icons/zoom_out.svg, zoomLockedIcon: icons/zoom_locked.svg}})")
+                       .Require<Engine::Button>();
+    const auto unlockedIcon = button.TargetImage()->GetSprite();
+    controller.SetTarget(well);
+    Run(1);
+    for (const bool enabled : {true, false, true}) {
+        button.OnClick.Invoke();
+        Run(0.6);
+        EXPECT_EQ(camera.Position(), HOME);
+        EXPECT_EQ(controller.ZoomEnabled(), enabled);
+        EXPECT_EQ(button.TargetImage()->GetSprite() == unlockedIcon, enabled);
+    }
 }
 
 TEST_F(CameraFocus, AnItemWithNothingToFrameIsAnError) {

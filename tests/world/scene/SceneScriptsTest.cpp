@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sky.h"
+#include "engine/ui/Button.h"
 #include "support/EngineTest.h"
 #include "world/scene/AnimatorListener.h"
 #include "world/scene/BinaryObject.h"
@@ -9,6 +10,7 @@
 #include "world/scene/MotionScripts.h"
 #include "world/scene/SceneEnvironment.h"
 #include "world/scene/SimpleEmitObject.h"
+#include "world/scene/UIRepeatFiller.h"
 
 namespace QuillmereGames::Fernhollow {
 
@@ -119,6 +121,23 @@ TEST_F(SceneScripts, NobsLightUpToTheStage) {
         EXPECT_EQ(row.Find("A/Lit")->ActiveSelf(), stage >= 1) << stage;
         EXPECT_EQ(row.Find("B/Dark")->ActiveSelf(), stage < 2) << stage;
     }
+}
+
+TEST_F(SceneScripts, ASegmentBarKeepsItsValueWhenItIsRebuilt) {
+    auto& bar = Create("UIRepeatFiller: {segmentPrefab: {Toggle: {}}}").Require<UIRepeatFiller>();
+    const auto segments = [&] {
+        Frames(1);
+        std::string text;
+        for (const auto* toggle : bar.Object().GetAllInChildren<Engine::Toggle>())
+            text += toggle->IsOn() ? '#' : '.';
+        return text;
+    };
+    bar.SetValue(3);
+    bar.SetMaxValue(5);
+    EXPECT_EQ(segments(), "###..");
+    bar.SetMaxValue(4);
+    bar.SetValue(1);
+    EXPECT_EQ(segments(), "#...");
 }
 
 TEST_F(SceneScripts, PlaceThemselvesByOtherObjects) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace QuillmereGames::Fernhollow::Engine {
+class Sprite;
+}
+
+namespace QuillmereGames::Fernhollow::CameraControls {
+
+/// The view button: it brings the camera back from an item or, at the default view, locks and unlocks focusing.
+class UIViewChangeButton : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<UIViewChangeButton>& fields);
+
+private:
+    void Start() override;
+    void OnClick();
+
+    std::shared_ptr<Engine::Sprite> _zoomOutIcon;
+    std::shared_ptr<Engine::Sprite> _zoomLockedIcon;
+};
+
+} // namespace QuillmereGames::Fernhollow::CameraControls
