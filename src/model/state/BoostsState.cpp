@@ -1,5 +1,7 @@
 #include "model/state/BoostsState.h"
 
+#include "foundations/SaturatingAdd.h"
+
 namespace QuillmereGames::Fernhollow::Runtime {
 
 namespace {
@@ -40,8 +42,7 @@ void BoostsState::SetAmount(const std::string& currency, std::uint32_t id, std::
 
 void BoostsState::Add(const std::string& currency, std::uint32_t id) {
     std::uint32_t& count = TryGetOrCreateBoost(currency, id, true)->Count;
-    if (count < UINT32_MAX)
-        ++count;
+    count = SaturatingAdd(count, 1);
 }
 
 bool BoostsState::Remove(const std::string& currency, std::uint32_t id) {

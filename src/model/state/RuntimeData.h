@@ -7,8 +7,6 @@
 
 namespace QuillmereGames::Fernhollow::Runtime {
 
-class SaveStore;
-
 /// Time away from the game whose income has not been paid.
 struct Absence {
     /// In UTC.
@@ -24,9 +22,6 @@ class RuntimeData : public Core::Singleton<RuntimeData> {
 public:
     static constexpr float SAVE_INTERVAL = 5;
     static constexpr float RETRY_INTERVAL = 3;
-
-    RuntimeData();
-    ~RuntimeData() override;
 
     // The document is replaced whole at sign-in. To keep a section across a frame or an await, copy its pointer from
     // `CurrentSave()`. Before the first load these throw.
@@ -96,11 +91,11 @@ private:
     Engine::Task<std::string> WaitForUserId();
     void MakeCurrent(std::shared_ptr<RuntimeModel> save, std::string user);
     Engine::Task<> Store();
+    bool MaySave() const;
     void SaveAutomatically();
     void BeginAbsence(Engine::DateTime start);
     void Stamp();
 
-    std::shared_ptr<SaveStore> store;
     std::shared_ptr<RuntimeModel> model;
     std::string userId;
     /// Whose the current document is; empty once its stored save has been deleted.
@@ -111,6 +106,8 @@ private:
     bool saveTimerEnabled = true;
     bool savesHeld = false;
     bool inBackground = false;
+    /// The current document's stored save is being deleted.
+    bool deleting = false;
 
     /// Oldest first.
     std::vector<Absence> unpaid;

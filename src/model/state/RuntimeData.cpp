@@ -1,0 +1,190 @@
+#include "model/state/RuntimeData.h"
+
+#include "engine/base/TextScanner.h"
+#include "engine/scene/Fields.h"
+#include "foundations/Logger.h"
+#include "model/economy/CurrencyController.h"
+#include "model/state/SaveStore.h"
+
+namespace QuillmereGames::Fernhollow::Runtime {
+
+COMPONENT(RuntimeData);
+
+namespace {
+
+/// It belongs to the game rather than the scene, so that a write in flight outlives the component.
+SaveStore& Saves() {
+    return Engine::GameLocal<SaveStore>();
+}
+
+Engine::Task<> IgnoreFailure(Engine::Task<> write) {
+    try {
+        co_await write;
+    } catch (const std::exception&) {
+        // The database has logged it, the local copy is written, and the next save tries again.
+    }
+}
+
+} // namespace
+
+RuntimeModel& RuntimeData::Model() const {
+    if (!model)
+        throw Engine::InvalidOperationError("The save has not been loaded yet.");
+    return *model;
+}
+
+std::shared_ptr<RuntimeModel> RuntimeData::CreateNewSave() {
+    const auto save = std::make_shared<RuntimeModel>();
+    for (const auto* currency : Fernhollow::Currencies::CurrencyController::Instance().DefaultCurrencies())
+        save->Currencies->SetBalance(currency->Id(), currency->DefaultAmount());
+    return save;
+}
+
+Engine::Task<> RuntimeData::Init() {
+    co_await Engine::SwitchToMainThread();
+    co_await Load();
+    if (!initialized)
+        BeginAbsence(Levels().PreviouslyActive);
+    lastStamped = Engine::Clock::UtcNow();
+    timeToNextSave = SAVE_INTERVAL;
+    initialized = true;
+}
+
+Engine::Task<> RuntimeData::Load() {
+    while (true) {
+        const std::string user = co_await WaitForUserId();
+        std::optional<std::shared_ptr<RuntimeModel>> stored;
+        try {
+            stored = co_await Saves().Read(user, SaveStore::Source::LocalCopyFirst);
+        } catch (const std::exception&) {
+            // The store has logged it. A new game now would be saved over the one that could not be read.
+        }
+        if (stored) {
+            MakeCurrent(*stored ? *stored : CreateNewSave(), user);
+            co_return;
+        }
+        co_await Engine::DelayRealtime(RETRY_INTERVAL);
+    }
+}
+
+Engine::Task<std::shared_ptr<RuntimeModel>> RuntimeData::FetchSave() {
+    const std::string user = co_await WaitForUserId();
+    co_return co_await Saves().Read(user, SaveStore::Source::LocalCopyFirst);
+}
+
+Engine::Task<std::shared_ptr<RuntimeModel>> RuntimeData::FetchCloudSave() {
+    const std::string user = co_await WaitForUserId();
+    co_return co_await Saves().Read(user, SaveStore::Source::CloudOnly);
+}
+
+Engine::Task<> RuntimeData::ReplaceSave(std::shared_ptr<IRuntimeModel> save) {
+    const auto replacement = std::dynamic_pointer_cast<RuntimeModel>(save);
+    if (!replacement)
+        co_return;
+    const std::string user = co_await WaitForUserId();
+    MakeCurrent(replacement, user);
+    co_await Store();
+}
+
+Engine::Task<bool> RuntimeData::Delete() {
+    const std::string user = co_await WaitForUserId();
+    co_return co_await DeleteSaveOf(user);
+}
+
+Engine::Task<bool> RuntimeData::DeleteSaveOf(std::string user) {
+    deleting = user == owner;
+    const Engine::Finally done([this] { deleting = false; });
+    const bool deleted = co_await Saves().Delete(user);
+    if (deleted && user == owner)
+        owner.clear();
+    co_return deleted;
+}
+
+Engine::Task<std::string> RuntimeData::WaitForUserId() {
+    co_await Engine::WaitUntil([this] { return !Engine::Trimmed(userId).empty(); });
+    co_return userId;
+}
+
+void RuntimeData::MakeCurrent(std::shared_ptr<RuntimeModel> save, std::string user) {
+    const bool isAnotherGame = save != model && user != owner;
+    if (isAnotherGame)
+        unpaid.clear();
+    model = std::move(save);
+    owner = std::move(user);
+}
+
+Engine::Task<> RuntimeData::Save() {
+    co_await Engine::WaitUntil([this] { return MaySave(); });
+    co_await Store();
+}
+
+bool RuntimeData::MaySave() const {
+    return !savesHeld && !deleting;
+}
+
+Engine::Task<> RuntimeData::Store() {
+    if (!initialized) {
+        Logger::LogWarningOnMainThread("Save called before Init. This is ok on start in Debug build.");
+        co_return;
+    }
+    if (!model || owner.empty())
+        throw Engine::InvalidOperationError("Can't save while no data is present.");
+    Stamp();
+    timeToNextSave = SAVE_INTERVAL;
+    co_await Saves().Write(owner, *model);
+}
+
+void RuntimeData::SaveAutomatically() {
+    if (initialized && MaySave() && !owner.empty())
+        IgnoreFailure(Store()).Forget();
+}
+
+void RuntimeData::Stamp() {
+    lastStamped = Engine::Clock::UtcNow();
+    Levels().PreviouslyActive = unpaid.empty() ? lastStamped : unpaid.front().Start;
+}
+
+void RuntimeData::BeginAbsence(Engine::DateTime start) {
+    unpaid.push_back({start, ++departures});
+    Levels().PreviouslyActive = unpaid.front().Start;
+}
+
+std::optional<Absence> RuntimeData::UnpaidAbsence() const {
+    if (unpaid.empty())
+        return std::nullopt;
+    return Absence{unpaid.front().Start, unpaid.back().Departure};
+}
+
+bool RuntimeData::SettleAbsence(const Absence& absence) {
+    if (std::erase_if(unpaid, [&](const Absence& owed) { return owed.Departure <= absence.Departure; }) == 0)
+        return false;
+    Stamp();
+    return true;
+}
+
+void RuntimeData::Update(float seconds) {
+    if (!initialized || !saveTimerEnabled)
+        return;
+    timeToNextSave -= seconds;
+    if (timeToNextSave <= 0)
+        SaveAutomatically();
+}
+
+void RuntimeData::OnApplicationFocus(bool focused) {
+    if (!focused)
+        SaveAutomatically();
+}
+
+void RuntimeData::OnApplicationPause(bool paused) {
+    const bool wasInBackground = std::exchange(inBackground, paused);
+    if (!initialized || wasInBackground)
+        return;
+    // A return with no leaving before it is the machine waking up: the player has been gone since the last save.
+    BeginAbsence(paused ? Engine::Clock::UtcNow() : lastStamped);
+}
+
+void RuntimeData::OnApplicationQuit() {
+    SaveAutomatically();
+}
+
+} // namespace QuillmereGames::Fernhollow::Runtime

@@ -1,0 +1,147 @@
+#include "model/state/SaveStore.h"
+
+#include "engine/async/CompletionSource.h"
+#include "engine/base/Log.h"
+#include "model/state/SaveReader.h"
+#include "services/database/CacheManager.h"
+#include "services/database/DatabaseManager.h"
+
+#include <utility>
+
+namespace QuillmereGames::Fernhollow::Runtime {
+
+using Database::IDatabase;
+
+namespace {
+
+constexpr const char* SAVE_PATH = "save";
+constexpr const char* INVALIDATION_PATH = "invalid";
+constexpr const char* SET_ASIDE_SUFFIX = "_unreadable";
+
+/// The node by which the cloud declares the local copies of a save out of date.
+enum class Flag { Unreadable, Missing, False, True };
+
+IDatabase& TheDatabase() {
+    return Database::DatabaseManager::DefaultDatabase();
+}
+
+std::string PathOf(const std::string& user, const char* node) {
+    return "users/" + user + "/" + node;
+}
+
+/// The store keeps the local copy itself, in an order of its own.
+Database::DatabaseSettings Uncached(const std::string& path) {
+    return Database::DatabaseSettings(path, std::nullopt);
+}
+
+Engine::Task<Flag> ReadFlag(std::string path) {
+    try {
+        co_return co_await TheDatabase().FetchQuietly<bool>(Uncached(path)) ? Flag::True : Flag::False;
+    } catch (const Database::MissingNodeError&) {
+        co_return Flag::Missing;
+    } catch (const std::exception&) {
+        co_return Flag::Unreadable;
+    }
+}
+
+Engine::Task<> ClearFlag(std::string path) {
+    try {
+        co_await TheDatabase().Set(false, Uncached(path));
+    } catch (const std::exception&) {
+        // The database has logged it, and the next read tries again.
+    }
+}
+
+/// Null when there is no usable copy. One that cannot be read is also kept under another name, since it is about to
+/// be replaced and may be all there is of the player's game.
+std::shared_ptr<RuntimeModel> ReadLocalCopy(const std::string& path) {
+    const auto item = TheDatabase().Cache().TryGetFromCache(path);
+    if (!item || !item->Json)
+        return nullptr;
+    try {
+        return ReadSave(JsonText::Parse(*item->Json));
+    } catch (const std::exception& error) {
+        Engine::Log::Error("[DATABASE] Cache read error for " + path + ": " + error.what());
+        TheDatabase().Cache().Write(path + SET_ASIDE_SUFFIX, item->Json);
+        return nullptr;
+    }
+}
+
+} // namespace
+
+/// A place in the queue, given up when it goes out of scope.
+class SaveStore::Turn {
+public:
+    explicit Turn(SaveStore& store) : previous(std::exchange(store.queueEnd, ended.GetTask())) {}
+    ~Turn() { ended.SetResult(); }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+    Engine::Task<> Arrival() const { return previous; }
+
+private:
+    Engine::CompletionSource<> ended;
+    Engine::Task<> previous;
+};
+
+Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Read(std::string user, Source source) {
+    const Turn turn(*this);
+    co_await turn.Arrival();
+
+    const std::string path = PathOf(user, SAVE_PATH);
+    const std::string flagPath = PathOf(user, INVALIDATION_PATH);
+    const Flag flag = co_await ReadFlag(flagPath);
+
+    std::shared_ptr<RuntimeModel> save;
+    if (source == Source::LocalCopyFirst && flag != Flag::True)
+        save = ReadLocalCopy(path);
+    if (!save)
+        save = co_await Download(path);
+
+    // Only now does the local copy no longer hold the game that the flag warns of.
+    if (flag == Flag::True || flag == Flag::Missing)
+        ClearFlag(flagPath).Forget();
+    co_return save;
+}
+
+/// Leaves the local copy as the cloud has it.
+Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path) {
+    try {
+        const Json document = co_await TheDatabase().FetchQuietly<Json>(Uncached(path));
+        const auto save = ReadSave(document);
+        TheDatabase().Cache().Write(path, JsonText::WriteIndented(document));
+        co_return save;
+    } catch (const Database::MissingNodeError&) {
+        TheDatabase().Cache().Delete(path);
+        co_return nullptr;
+    } catch (...) {
+        IDatabase::LogFetchError(path, std::current_exception());
+        throw;
+    }
+}
+
+Engine::Task<> SaveStore::Write(const std::string& user, const RuntimeModel& save) {
+    const std::string path = PathOf(user, SAVE_PATH);
+    Json document = ToJson(save);
+    // A full disk must not keep the save from the cloud.
+    Engine::Guarded([&] { TheDatabase().Cache().Write(path, JsonText::WriteIndented(document)); });
+    return Upload(path, std::move(document));
+}
+
+Engine::Task<> SaveStore::Upload(std::string path, Json document) {
+    const Turn turn(*this);
+    co_await turn.Arrival();
+    co_await TheDatabase().Set(document, Uncached(path));
+}
+
+Engine::Task<bool> SaveStore::Delete(std::string user) {
+    const Turn turn(*this);
+    co_await turn.Arrival();
+    const std::string path = PathOf(user, SAVE_PATH);
+    const bool deleted = co_await TheDatabase().Delete(Uncached(path));
+    if (deleted)
+        TheDatabase().Cache().Delete(path + SET_ASIDE_SUFFIX);
+    co_return deleted;
+}
+
+} // namespace QuillmereGames::Fernhollow::Runtime

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/async/Waits.h"
+#include "foundations/Json.h"
+#include "model/state/RuntimeModel.h"
+
+namespace QuillmereGames::Fernhollow::Runtime {
+
+/// Where saves are kept: for each user a cloud node, and a copy on this device that never expires. Its requests reach
+/// the cloud one after another, so an older document never replaces a newer one or undoes a deletion.
+class SaveStore {
+public:
+    enum class Source { LocalCopyFirst, CloudOnly };
+
+    /// Null when the user has no save. Any other failure is logged and passed on, and changes nothing that is stored.
+    Engine::Task<std::shared_ptr<RuntimeModel>> Read(std::string user, Source source);
+
+    /// The local copy is written before this returns.
+    Engine::Task<> Write(const std::string& user, const RuntimeModel& save);
+
+    /// Gives whether the save is gone.
+    Engine::Task<bool> Delete(std::string user);
+
+private:
+    class Turn;
+
+    Engine::Task<> Upload(std::string path, Json document);
+    Engine::Task<std::shared_ptr<RuntimeModel>> Download(std::string path);
+
+    /// Done when the latest request has ended.
+    Engine::Task<> queueEnd = Engine::CompletedTask();
+};
+
+} // namespace QuillmereGames::Fernhollow::Runtime

@@ -1,0 +1,88 @@
+#include "services/database/CacheManager.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Services.h"
+#include "engine/base/TextScanner.h"
+#include "foundations/JsonForms.h"
+#include "platform/Preferences.h"
+
+#include <sstream>
+
+namespace QuillmereGames::Fernhollow::Data {
+
+namespace {
+
+constexpr const char* CACHE_KEYS_STORE = "cache_keys";
+
+Platform::Preferences& Preferences() {
+    return Engine::Service<Platform::Preferences>();
+}
+
+CacheItem ParseEntry(const std::string& text) {
+    const Json entry = JsonText::Parse(text);
+    if (entry.size() != 2 || !entry.contains("write_date") || !entry.contains("json"))
+        throw Engine::FormatError("Its members are not write_date and json.");
+    return FromJson<CacheItem>(entry);
+}
+
+} // namespace
+
+CacheManager::CacheManager(std::string keyPrefix) : prefix(std::move(keyPrefix)), pathsKey(prefix + CACHE_KEYS_STORE) {
+    const std::string paths = Preferences().GetString(pathsKey);
+    if (Engine::Trimmed(paths).empty())
+        return;
+    std::istringstream list(paths + ";");
+    for (std::string path; std::getline(list, path, ';');)
+        LoadEntry(path);
+}
+
+void CacheManager::LoadEntry(const std::string& path) {
+    const auto text = Preferences().Find(prefix + path);
+    if (!text) {
+        Engine::Log::Error("[Database] Cache corrupted! Cached object missing " + path);
+        return;
+    }
+    try {
+        cache.insert_or_assign(path, ParseEntry(*text));
+    } catch (const std::exception& error) {
+        Engine::Log::Error("[Database] Cache corrupted! Cached object unreadable " + path + ": " + error.what());
+    }
+}
+
+std::optional<CacheItem> CacheManager::TryGetFromCache(const std::string& path) const {
+    const std::lock_guard lock(mutex);
+    const auto found = cache.find(path);
+    return found == cache.end() ? std::nullopt : std::optional(found->second);
+}
+
+void CacheManager::Write(const std::string& path, std::optional<std::string> json) {
+    const std::lock_guard lock(mutex);
+    const CacheItem& item = cache[path] = {Engine::Clock::UtcNow(), std::move(json)};
+    Preferences().SetString(pathsKey, JoinedPaths());
+    Preferences().SetString(prefix + path, JsonText::Write(ToJson(item)));
+}
+
+void CacheManager::Delete(const std::string& path) {
+    const std::lock_guard lock(mutex);
+    cache.erase(path);
+    Preferences().SetString(pathsKey, JoinedPaths());
+    Preferences().DeleteKey(prefix + path);
+}
+
+void CacheManager::DebugLogCache() const {
+    std::unique_lock lock(mutex);
+    const std::string paths = cache.empty() ? "none" : JoinedPaths();
+    lock.unlock();
+    Engine::Log::Info("Cache keys runtime: " + paths);
+    Engine::Log::Info("Cache keys saved: " + Preferences().GetString(pathsKey));
+}
+
+std::string CacheManager::JoinedPaths() const {
+    std::string paths;
+    for (const auto& [path, item] : cache)
+        paths += (paths.empty() ? "" : ";") + path;
+    return paths;
+}
+
+} // namespace QuillmereGames::Fernhollow::Data

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace QuillmereGames::Fernhollow::Data {
+
+struct CacheItem {
+    /// In UTC.
+    Engine::DateTime WriteDate;
+    /// Nothing when the cloud had no such node.
+    std::optional<std::string> Json;
+
+    static void JsonMembers(auto& self, auto&& member) {
+        member("write_date", self.WriteDate);
+        member("json", self.Json);
+    }
+};
+
+/// This device's copies of cloud nodes, kept in the preferences and mirrored in memory. For any thread.
+class CacheManager {
+public:
+    /// An entry that is missing or damaged is logged and skipped.
+    explicit CacheManager(std::string prefix);
+
+    std::optional<CacheItem> TryGetFromCache(const std::string& path) const;
+    void Write(const std::string& path, std::optional<std::string> json);
+    void Delete(const std::string& path);
+    void DebugLogCache() const;
+
+private:
+    void LoadEntry(const std::string& path);
+    std::string JoinedPaths() const;
+
+    const std::string prefix;
+    const std::string pathsKey;
+    mutable std::mutex mutex;
+    std::map<std::string, CacheItem> cache;
+};
+
+} // namespace QuillmereGames::Fernhollow::Data
