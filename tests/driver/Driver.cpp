@@ -83,10 +83,6 @@ void Driver::Restart(double secondsLater) {
     Launch();
 }
 
-void Driver::Resize(glm::ivec2 size) {
-    Service<HeadlessHost>().Resize(size);
-}
-
 Bitmap Driver::Picture() {
     return Service<HeadlessHost>().Picture();
 }

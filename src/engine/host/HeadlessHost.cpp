@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/Screen.h"
 
 namespace QuillmereGames::Fernhollow::Engine {
 
@@ -13,8 +14,8 @@ TimeSpan DurationOf(std::int64_t frames) {
 }
 } // namespace
 
-void HeadlessHost::Resize(glm::ivec2 newSize) {
-    size = newSize;
+HeadlessHost::HeadlessHost(glm::ivec2 size) {
+    Screen::SetSize(size);
 }
 
 void HeadlessHost::PlayFrame() {
@@ -24,7 +25,7 @@ void HeadlessHost::PlayFrame() {
 }
 
 Bitmap HeadlessHost::Picture() {
-    RenderTarget target(size.x, size.y, Multisampling::FourTimes);
+    RenderTarget target(Screen::Size().x, Screen::Size().y, Multisampling::FourTimes);
     {
         const RenderTarget::Scope drawing(target);
         DrawFrame();

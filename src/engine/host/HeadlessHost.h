@@ -13,9 +13,7 @@ class HeadlessHost : public Host {
 public:
     static constexpr int FRAME_RATE = 60;
 
-    explicit HeadlessHost(glm::ivec2 size) { Resize(size); }
-
-    void Resize(glm::ivec2 newSize);
+    explicit HeadlessHost(glm::ivec2 size);
 
     /// Moves the clock by one frame and plays it, drawing nothing.
     void PlayFrame();
@@ -28,7 +26,6 @@ public:
 private:
     void Open(const std::string& link) override { openedLinks.push_back(link); }
 
-    glm::ivec2 size;
     std::int64_t frames = 0;
     std::vector<std::string> openedLinks;
 };

@@ -1,7 +1,10 @@
 #include "engine/host/Host.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace QuillmereGames::Fernhollow::Engine {
 
@@ -15,6 +18,9 @@ void Host::OpenLink(const std::string& link) {
 
 void Host::DrawFrame() {
     SceneRenderer::DrawMainCamera();
+    auto& list = GameLocal<DrawList>();
+    Canvas::PaintAll(list);
+    CanvasRenderer::Current().Draw(list);
 }
 
 } // namespace QuillmereGames::Fernhollow::Engine

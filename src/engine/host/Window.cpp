@@ -96,7 +96,7 @@ glm::ivec2 Window::PixelSize() const {
 Vec2 Window::ToPixels(int x, int y) const {
     glm::ivec2 size;
     SDL_GetWindowSize(window, &size.x, &size.y);
-    return Vec2(x, y) * Vec2(PixelSize()) / Vec2(size);
+    return Vec2(x, size.y - y) * Vec2(PixelSize()) / Vec2(size);
 }
 
 int Window::RefreshRate() const {

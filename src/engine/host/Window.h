@@ -22,7 +22,7 @@ public:
     void Present();
 
     glm::ivec2 PixelSize() const;
-    /// Events give positions in the desktop's units, which are larger than pixels on a dense display.
+    /// From an event's position, in the desktop's units from the top left, to pixels from the bottom left.
     Vec2 ToPixels(int x, int y) const;
     int RefreshRate() const;
 

@@ -4,6 +4,8 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
 
 #include <SDL.h>
 
@@ -34,6 +36,7 @@ WindowHost::WindowHost(const std::string& title, glm::ivec2 size) {
             window.emplace(title, size, Multisampling::Off);
         }
     }
+    Screen::SetSize(window->PixelSize());
     AudioDevice::Open();
 }
 
@@ -71,12 +74,24 @@ void WindowHost::Open(const std::string& link) {
 
 // SDL turns a touch into mouse events, and SIGINT and SIGTERM into a quit.
 void WindowHost::Handle(const SDL_Event& event) {
+    using enum PointerEvent::Kind;
     switch (event.type) {
     case SDL_QUIT:
         quitRequested = true;
         break;
     case SDL_WINDOWEVENT:
         Handle(event.window);
+        break;
+    case SDL_MOUSEMOTION:
+        Input::Push({Move, window->ToPixels(event.motion.x, event.motion.y)});
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (const auto& button = event.button; button.button == SDL_BUTTON_LEFT)
+            Input::Push({button.state == SDL_PRESSED ? Down : Up, window->ToPixels(button.x, button.y)});
+        break;
+    case SDL_MOUSEWHEEL:
+        Input::Push({Wheel, window->ToPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
         break;
     }
 }
@@ -85,6 +100,8 @@ void WindowHost::Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
+        Input::Push({PointerEvent::Kind::Cancel});
+        Input::Flush();
         Application::Current().EnterBackground();
         break;
     case SDL_WINDOWEVENT_RESTORED:
@@ -104,6 +121,7 @@ void WindowHost::NoticeSleep() {
 void WindowHost::PlayFrame() {
     const auto now = SteadyClock::now();
     const glm::ivec2 size = window->PixelSize();
+    Screen::SetSize(size);
     Application::Current().Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
 
     Graphics::Current().TargetWindow(size.x, size.y);

@@ -2,6 +2,7 @@
 
 #include "engine/async/Waits.h"
 #include "engine/scene/Content.h"
+#include "platform/local/Outages.h"
 
 #include <curl/curl.h>
 #include <fmt/core.h>
@@ -92,6 +93,8 @@ CurlWebClient::~CurlWebClient() {
 Engine::Task<std::string> CurlWebClient::Get(std::string url) {
     url = Resolved(url);
     co_await Engine::SwitchToWorker();
+    if (Outages::IsDown(Outage::Web))
+        throw WebError("The web cannot be reached");
     co_return Fetch(url, limits);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/async/Waits.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Prefab.h"
+#include "platform/local/Outages.h"
 
 namespace QuillmereGames::Fernhollow::Platform {
 
@@ -13,6 +14,8 @@ std::string PrefabFile(const std::string& package) {
 
 Engine::Task<> Locate(std::string package) {
     co_await Engine::NextFrame();
+    if (Outages::IsDown(Outage::Content))
+        throw Engine::Error("The content package '" + package + "' cannot be reached.");
     if (!Engine::Content::Current().Exists(PrefabFile(package)))
         throw Engine::Error("The content package '" + package + "' is not installed.");
 }

@@ -10,7 +10,7 @@ namespace QuillmereGames::Fernhollow::Initialization {
 /// The construction settings, as the tables that complete the design. In the two lists of levels, entry 0 is where a
 /// new player starts.
 struct ConstructionResult {
-    /// Reads a settings document. One that the game could not be played with is a `FormatError`.
+    /// Reads a settings document. One that the game could not be played with is an `Engine::Error`.
     static ConstructionResult FromJson(const std::string& json);
 
     /// By the item's index in its island, counted from 0.

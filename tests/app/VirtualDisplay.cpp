@@ -1,0 +1,64 @@
+#include "app/VirtualDisplay.h"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace QuillmereGames::Fernhollow::Testing {
+
+VirtualDisplay::VirtualDisplay() {
+    // The server picks a free display, and writes its number to the pipe when it is ready.
+    int ready[2];
+    if (pipe(ready) != 0)
+        throw std::runtime_error("Cannot make a pipe");
+    const std::string readyText = std::to_string(ready[1]);
+    server = fork();
+    if (server == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execlp("Xvfb", "Xvfb", "-displayfd", readyText.c_str(), "-screen", "0", "800x1100x24", "-nolisten", "tcp",
+               "-noreset", "-fbdir", folder.Path().c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(ready[1]);
+    std::string display = ":";
+    for (char digit; read(ready[0], &digit, 1) == 1 && digit != '\n';)
+        display += digit;
+    close(ready[0]);
+    if (display == ":")
+        throw std::runtime_error("Xvfb did not start");
+    setenv("DISPLAY", display.c_str(), true);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    unsetenv("DISPLAY");
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+}
+
+void VirtualDisplay::Operate(const std::string& title, const std::string& commands) const {
+    if (std::system(fmt::format("timeout 20 xdotool search --sync --name '^{}$' {}", title, commands).c_str()) != 0)
+        throw std::runtime_error("xdotool failed: " + commands);
+}
+
+Engine::Bitmap VirtualDisplay::Picture() const {
+    // The server keeps its screen in an XWD file: a header of big-endian words, a colour table, then BGRX pixels.
+    enum Word { HEADER_SIZE = 0, WIDTH = 4, HEIGHT = 5, COLORS = 19, COUNT };
+    constexpr int BYTES_PER_COLOR = 12;
+    std::ifstream file(folder.Path() / "Xvfb_screen0", std::ios::binary);
+    std::uint32_t header[COUNT] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    file.seekg(ntohl(header[HEADER_SIZE]) + ntohl(header[COLORS]) * BYTES_PER_COLOR);
+
+    Engine::Bitmap picture(static_cast<int>(ntohl(header[WIDTH])), static_cast<int>(ntohl(header[HEIGHT])));
+    const auto pixels = picture.Pixels();
+    file.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size_bytes()));
+    for (Engine::Pixel& pixel : pixels)
+        pixel = {pixel.b, pixel.g, pixel.r, 255};
+    return picture;
+}
+
+} // namespace QuillmereGames::Fernhollow::Testing

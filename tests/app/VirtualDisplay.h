@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "support/Folders.h"
+
+#include <sys/types.h>
+
+namespace QuillmereGames::Fernhollow::Testing {
+
+/// An X server of the test's own, which is the process's `DISPLAY` for as long as it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// Runs xdotool commands on the window with this title, which they call `%1`.
+    void Operate(const std::string& title, const std::string& commands) const;
+
+    /// What the server shows.
+    Engine::Bitmap Picture() const;
+
+private:
+    TemporaryFolder folder;
+    pid_t server = 0;
+};
+
+} // namespace QuillmereGames::Fernhollow::Testing
