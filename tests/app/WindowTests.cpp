@@ -12,6 +12,9 @@
 
 #include <csignal>
 
+extern "C" [[gnu::weak]] void __lsan_disable();
+extern "C" [[gnu::weak]] void __lsan_enable();
+
 namespace QuillmereGames::Fernhollow::App {
 namespace {
 
@@ -24,8 +27,19 @@ struct Witness : Component {
     std::vector<std::string> seen;
 };
 
+/// Set WINDOW_TEST_PICTURE to a file name to see what the window showed.
 class WindowTest : public testing::Test {
 protected:
+    // The desktop's libraries leak when they are unloaded with the window, so a leak checker has to look away.
+    WindowTest() {
+        if (__lsan_disable)
+            __lsan_disable();
+    }
+    ~WindowTest() override {
+        if (__lsan_enable)
+            __lsan_enable();
+    }
+
     void Operate(const std::string& commands) const { display.Operate("Fernhollow", commands); }
 
     static SceneObject& Object(const char* path) { return *Ref<SceneObject>(Scene::Root().Find(path)); }
@@ -44,7 +58,7 @@ protected:
         co_await NextFrame();
         Operate("windowmove --sync %1 0 0");
         co_await Until("the sea and the green button", [&] {
-            return Shows({8, 500}, [](Pixel pixel) { return pixel.b > pixel.r + 60; }) &&
+            return Shows({4, 700}, [](Pixel pixel) { return pixel.b > pixel.r + 60; }) &&
                    Shows({160, 890}, [](Pixel pixel) { return pixel.g > pixel.b + 60 && pixel.g > pixel.r + 60; });
         });
 
