@@ -16,6 +16,8 @@ public:
     /// The authored image, or else the one on its own object; null when there is neither.
     Image* TargetImage() const;
 
+    float PaintedScale() const override { return held ? _pressedScale : 1; }
+
     Event<> OnClick;
 
 protected:
@@ -24,13 +26,14 @@ protected:
 private:
     void Awake() override { OnInteractableChanged(); }
     void OnInteractableChanged() override;
-    void OnPress(Vec2) override { Transform().SetLocalScale(Vec3(_pressedScale)); }
-    void OnRelease() override { Transform().SetLocalScale(Vec3(1)); }
+    void OnPress(Vec2) override { held = true; }
+    void OnRelease() override { held = false; }
 
     Ref<Image> _image;
     std::shared_ptr<Sprite> _disabledSprite;
     float _pressedScale = 0.95f;
     std::shared_ptr<Sprite> usualSprite; ///< Kept while the disabled one shows.
+    bool held = false;
 };
 
 /// A button that is on or off, and shows its mark while it is on.

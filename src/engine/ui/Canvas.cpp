@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include <algorithm>
 
 namespace QuillmereGames::Fernhollow::Engine {
@@ -33,15 +35,28 @@ void BeginMask(DrawList& list, const Mask& mask, const RectTransform& rect) {
     list.EndMask();
 }
 
-void Paint(DrawList& list, const SceneObject& object, float alpha) {
+/// From pixels to pixels: shrinks a pressed control about its centre. Nothing at rest has one.
+using Squeeze = std::optional<Mat4>;
+
+Squeeze SqueezeOf(const RectTransform& rect, const Squeeze& inherited) {
+    const auto* control = rect.Object().Get<Control>();
+    const float scale = control ? control->PaintedScale() : 1;
+    if (scale == 1)
+        return inherited;
+    return glm::scale(glm::translate(Mat4(1), Vec3(rect.WorldRect().Center() * (1 - scale), 0)), Vec3(scale));
+}
+
+void Paint(DrawList& list, const SceneObject& object, float alpha, const Squeeze& inherited = {}) {
     const auto* rect = object.ActiveSelf() ? object.Get<RectTransform>() : nullptr;
     if (const auto* group = object.Get<CanvasGroup>())
         alpha *= group->Alpha();
     if (!rect || alpha <= 0)
         return;
 
+    const Squeeze squeeze = SqueezeOf(*rect, inherited);
     if (const auto* graphic = object.Get<Graphic>(); graphic && graphic->Enabled() && graphic->Alpha() > 0) {
-        list.SetTransform(object.Transform().WorldMatrix());
+        const Mat4& world = object.Transform().WorldMatrix();
+        list.SetTransform(squeeze ? *squeeze * world : world);
         list.SetAlpha(alpha);
         graphic->Paint(list, rect->LocalRect());
     }
@@ -49,7 +64,7 @@ void Paint(DrawList& list, const SceneObject& object, float alpha) {
     if (mask)
         BeginMask(list, *mask, *rect);
     for (const SceneObject* child : object.Children())
-        Paint(list, *child, alpha);
+        Paint(list, *child, alpha, squeeze);
     if (mask)
         mask->Shape() ? list.PopMask() : list.PopClip();
 }
@@ -82,6 +97,12 @@ void Canvas::Describe(Fields<Canvas>& fields) {
 
 void Canvas::OnLoaded() {
     GameLocal<Canvases>().list.emplace_back(this);
+    FitToScreen();
+}
+
+void Canvas::Awake() {
+    // A rectangle that is written after the canvas has put its authored place over the first fit.
+    fittedTo = {0, 0};
     FitToScreen();
 }
 

@@ -26,6 +26,7 @@ public:
 
 private:
     void OnLoaded() override;
+    void Awake() override;
     void Update(float) override { FitToScreen(); }
     void FitToScreen();
 

@@ -16,6 +16,9 @@ public:
     /// Interactable, active, and under no group that forbids it.
     bool IsUsable() const;
 
+    /// How large it is painted, with all that it holds. Its transform is left to whoever animates it.
+    virtual float PaintedScale() const { return 1; }
+
 protected:
     explicit Control(bool interactable = true) : _interactable(interactable) {}
 
@@ -28,6 +31,8 @@ protected:
 
     /// A control that drags takes over a press on anything under it once the pointer has moved far enough.
     virtual bool Drags() const { return false; }
+    /// While it moves by itself, a press on anything under it only catches it.
+    virtual bool IsGliding() const { return false; }
     virtual void OnDrag(Vec2 /*point*/, Vec2 /*moved*/) {}
     virtual void OnWheel(float /*notches*/) {}
 

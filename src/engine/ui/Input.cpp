@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Control.h"
 
 #include <glm/geometric.hpp>
 
@@ -22,8 +22,15 @@ Control* NearestControl(const SceneObject* object, Test suits) {
     return nullptr;
 }
 
-Control* ControlAt(Vec2 point) {
-    return NearestControl(Canvas::HitTest(point), [](const Control&) { return true; });
+/// A disabled button keeps its taps from the card that holds it; a progress bar does not.
+Control* TappedControl(const SceneObject* object) {
+    for (; object; object = object->Parent()) {
+        if (auto* control = object->Get<Control>(); control && control->IsUsable())
+            return control;
+        if (const auto* button = object->Get<Button>(); button && button->Enabled())
+            break;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -60,11 +67,13 @@ void Input::Handle(const PointerEvent& event) {
 
 void Input::Press(Vec2 point) {
     lastPoint = point;
-    pressed = ControlAt(point);
-    if (!pressed)
-        return;
-    draggable = NearestControl(&pressed->Object(), std::mem_fn(&Control::Drags));
-    pressed->OnPress(point);
+    const SceneObject* target = Canvas::HitTest(point);
+    draggable = NearestControl(target, std::mem_fn(&Control::Drags));
+    pressed = TappedControl(target);
+    if (draggable && (!pressed || draggable->IsGliding()))
+        pressed = draggable;
+    if (pressed)
+        pressed->OnPress(point);
 }
 
 void Input::Move(Vec2 point) {
@@ -91,7 +100,7 @@ void Input::Release(const PointerEvent& event) {
     if (!control)
         return;
     control->OnRelease();
-    if (event.kind == PointerEvent::Kind::Up && !dragged && control == ControlAt(event.point))
+    if (event.kind == PointerEvent::Kind::Up && !dragged && control == TappedControl(Canvas::HitTest(event.point)))
         control->OnTap();
 }
 

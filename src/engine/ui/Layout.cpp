@@ -13,6 +13,19 @@ namespace QuillmereGames::Fernhollow::Engine {
 namespace {
 /// One layout's result may give another work; a chain is never nearly this long.
 constexpr int MOST_PASSES = 16;
+
+bool IsWithin(const SceneObject& object, const SceneObject* ancestor) {
+    return &object == ancestor || (object.Parent() && IsWithin(*object.Parent(), ancestor));
+}
+
+/// A length that a fitter decides is left to it, or the two would undo each other's work in every frame.
+Vec2 SizeFor(const RectTransform& item, Vec2 offered) {
+    const auto* fitter = item.Object().Get<SizeFitter>();
+    for (const int axis : {0, 1})
+        if (fitter && fitter->Fits(axis))
+            offered[axis] = item.Size()[axis];
+    return offered;
+}
 } // namespace
 
 COMPONENT(HorizontalLayout);
@@ -33,9 +46,18 @@ void Layout::Invalidate(const SceneObject& object) {
 }
 
 void Layout::Flush() {
+    Work(nullptr);
+}
+
+void Layout::FlushFor(const SceneObject& needed) {
+    Work(&needed);
+}
+
+void Layout::Work(const SceneObject* needed) {
     auto& waiting = GameLocal<Queue>().waiting;
-    const auto isDue = [](const Ref<Layout>& layout) {
-        return !layout || !layout->IsActiveAndEnabled() || CanvasGroup::AlphaOf(layout->Object()) > 0;
+    const auto isDue = [needed](const Ref<Layout>& layout) {
+        return !layout || !layout->IsActiveAndEnabled() || IsWithin(layout->Object(), needed) ||
+               CanvasGroup::AlphaOf(layout->Object()) > 0;
     };
     for (int pass = 0; pass < MOST_PASSES && std::ranges::any_of(waiting, isDue); ++pass) {
         for (const auto& layout : std::exchange(waiting, {})) {
@@ -97,6 +119,7 @@ void LineLayout::Arrange(RectTransform&) {
             size[axis] = (room[axis] + _spacing) / static_cast<float>(items.size()) - _spacing;
         if (_stretch)
             size[across] = room[across];
+        size = SizeFor(*item, size);
         corner[axis] = along;
         corner[across] = (room[across] - size[across]) / 2;
         item->Place(TopLeft() + corner, size);
@@ -118,7 +141,7 @@ void GridLayout::Arrange(RectTransform&) {
     const Vec2 cell((Room().x + _spacing) / Columns() - _spacing, _cellHeight);
     int index = 0;
     for (RectTransform* item : Items()) {
-        item->Place(TopLeft() + Vec2(index % Columns(), index / Columns()) * (cell + _spacing), cell);
+        item->Place(TopLeft() + Vec2(index % Columns(), index / Columns()) * (cell + _spacing), SizeFor(*item, cell));
         ++index;
     }
 }

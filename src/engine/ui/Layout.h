@@ -15,12 +15,16 @@ public:
 
     /// Does all the work that is due, as the end of the frame would.
     static void Flush();
+    /// The same, and also the work at and under an object that has faded out, for code that needs its geometry now.
+    static void FlushFor(const SceneObject& needed);
 
 protected:
     virtual void Arrange(RectTransform& rect) = 0;
 
 private:
     struct Queue;
+
+    static void Work(const SceneObject* needed);
 
     void OnLoaded() override { Invalidate(Object()); }
     void OnEnable() override { Invalidate(Object()); }
@@ -97,6 +101,8 @@ private:
 class SizeFitter : public Layout {
 public:
     static void Describe(Fields<SizeFitter>& fields);
+
+    bool Fits(int axis) const { return axis == 0 ? _width : _height; }
 
 private:
     void Arrange(RectTransform& rect) override;

@@ -14,6 +14,8 @@ namespace {
 constexpr float UNITS_PER_NOTCH = 70;
 constexpr float SPEED_LEFT_AFTER_A_SECOND = 0.05f;
 constexpr float SLOWEST_SPEED = 5;
+/// Slower than this, the player can see what they tap.
+constexpr float GLIDING_SPEED = 150;
 
 /// How quickly a fling's speed follows the pointer's, per second.
 constexpr float SPEED_TRACKING = 20;
@@ -24,6 +26,15 @@ COMPONENT(ScrollView);
 void ScrollView::Describe(Fields<ScrollView>& fields) {
     fields.Inherit<Control>();
     FIELDS(_content);
+}
+
+void ScrollView::SetContent(Ref<RectTransform> content) {
+    _content = std::move(content);
+    velocity = 0;
+}
+
+bool ScrollView::IsGliding() const {
+    return std::abs(velocity) > GLIDING_SPEED;
 }
 
 float ScrollView::Range() const {
@@ -46,6 +57,7 @@ float ScrollView::VerticalNormalizedPosition() const {
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float position) {
+    Layout::FlushFor(Object());
     velocity = 0;
     ScrollTo((1 - position) * Range());
 }
@@ -57,7 +69,7 @@ void ScrollView::ScrollIntoView(const RectTransform& target) {
     if (!ancestor)
         return;
 
-    Layout::Flush();
+    Layout::FlushFor(Object());
     const Rect view = Object().Require<RectTransform>().WorldRect(), wanted = target.WorldRect();
     const float pixels = std::min(std::max(view.min.y - wanted.min.y, 0.0f), view.max.y - wanted.max.y);
     velocity = 0;

@@ -13,7 +13,7 @@ public:
     static void Describe(Fields<ScrollView>& fields);
 
     const Ref<RectTransform>& Content() const { return _content; }
-    void SetContent(Ref<RectTransform> content) { _content = std::move(content); }
+    void SetContent(Ref<RectTransform> content);
 
     /// 1 at the top, 0 at the bottom.
     float VerticalNormalizedPosition() const;
@@ -26,6 +26,7 @@ public:
 private:
     void Update(float) override;
     bool Drags() const override { return true; }
+    bool IsGliding() const override;
     void OnPress(Vec2) override;
     void OnRelease() override { held = false; }
     void OnDrag(Vec2, Vec2 moved) override;

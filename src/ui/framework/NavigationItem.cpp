@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/Navigation.h"
 
 namespace QuillmereGames::Fernhollow::UserInterface {
 
@@ -28,6 +29,10 @@ void NavigationItem::OnLoaded() {
 }
 
 void NavigationItem::Awake() {
+    const Engine::Ref<Navigation> navigation = Object().GetInParent<Navigation>();
+    button->OnClick.AddListener(this, [this, navigation] { navigation->SetActive(this); });
+    button->SetInteractable(true);
+
     activePosition = _activeRect->Transform().Offset().y;
     inactiveTextPosition = _text->Transform().Offset().y;
     _activeRect->Transform().SetOffset(_activeRect->Transform().Offset() - Engine::Vec3(0, HIGHLIGHT_TRAVEL, 0));

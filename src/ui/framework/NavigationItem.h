@@ -10,8 +10,8 @@ class Image;
 
 namespace QuillmereGames::Fernhollow::UserInterface {
 
-/// A tab of the bottom bar; the screen that its button opens highlights it. Being the current tab and being locked are
-/// both kept as its button not being interactable, so each reads as the other.
+/// A tab of the bottom bar, which a click on its button makes the current one. Being the current tab and being locked
+/// are both kept as its button not being interactable, so each reads as the other.
 class NavigationItem : public Engine::Component {
 public:
     static void Describe(Engine::Fields<NavigationItem>& fields);
