@@ -25,8 +25,9 @@ public:
     Engine::Task<> Init(Defaults defaults);
     bool Initialized() const { return initialized; }
 
-    /// Reads a flag, a number or a text; RemoteJson.h reads anything else. It fails before `Init` has applied the
-    /// defaults, and for a number that is absent, unreadable or too large. An absent flag is false.
+    /// Reads a flag, a number or a text; for any other type, which is read as JSON, include RemoteJson.h. It fails
+    /// before `Init` has applied the defaults, and for a number that is absent, unreadable or too large. An absent flag
+    /// is false.
     template <class T>
     T Fetch(const std::string& key) const {
         if constexpr (std::same_as<T, std::string>)

@@ -99,6 +99,9 @@ bool Act(Driver& driver, const std::string& command, Arguments& arguments) {
     } else if (command == "fail") {
         const auto service = arguments.Word();
         driver.Fail(service, arguments.Switch());
+    } else if (command == "config") {
+        const auto key = arguments.Word();
+        driver.Config(key, arguments.Rest());
     } else if (command == "quit") {
         driver.Quit();
     } else {
@@ -114,6 +117,8 @@ Json Ask(Driver& driver, const std::string& command, Arguments& arguments) {
         return {{"value", driver.Get(arguments.Word())}};
     if (command == "log")
         return {{"lines", ToJson(driver.TakeLog())}};
+    if (command == "events")
+        return {{"events", driver.TakeEvents()}};
     if (command == "user") {
         const auto user = driver.User();
         return {{"id", user ? Json(user->id) : Json()}, {"anonymous", user ? Json(user->anonymous) : Json()}};

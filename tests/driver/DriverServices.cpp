@@ -1,7 +1,9 @@
 #include "driver/Driver.h"
 #include "platform/Accounts.h"
 #include "platform/JsonText.h"
+#include "platform/local/AnalyticsJournal.h"
 #include "platform/local/LocalRealtimeDatabase.h"
+#include "platform/local/LocalRemoteConfiguration.h"
 #include "platform/local/Outages.h"
 
 #include <nlohmann/json.hpp>
@@ -22,6 +24,14 @@ Json Driver::Get(const std::string& path) const {
 
 void Driver::Set(const std::string& path, const std::string& json) {
     Service<LocalRealtimeDatabase>().WriteNow(path, json);
+}
+
+void Driver::Config(const std::string& key, const std::string& value) {
+    Service<LocalRemoteConfiguration>().SetServerValue(key, value);
+}
+
+Json Driver::TakeEvents() {
+    return Service<AnalyticsJournal>().TakeEvents();
 }
 
 void Driver::Fail(const std::string& service, bool failing) {

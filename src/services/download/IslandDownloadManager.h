@@ -27,6 +27,9 @@ public:
     /// The package of the island with this index: "level_0" and so on.
     static std::string PackageName(int islandIndex) { return "level_" + std::to_string(islandIndex); }
 
+    /// The package that stands in the scene; empty before the first switch.
+    const std::string& CurrentIslandName() const { return currentIslandName; }
+
     /// Does nothing but warn while another switch runs, or when the island is the one shown.
     Engine::Task<> SwitchIsland(std::string islandName, Platform::ProgressSink progress = {});
     void SwitchIslandDebug(std::string islandName);

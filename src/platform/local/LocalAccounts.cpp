@@ -1,0 +1,98 @@
+#include "platform/local/LocalAccounts.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Services.h"
+#include "platform/Preferences.h"
+#include "platform/local/Outages.h"
+#include "platform/local/ServiceDialog.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
+
+namespace QuillmereGames::Fernhollow::Platform {
+
+namespace {
+
+constexpr const char* USER_KEY = "local_accounts_user";
+constexpr std::string_view GUEST_PREFIX = "guest-";
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+void ThrowIfDown() {
+    if (Outages::IsDown(Outage::Auth))
+        throw Engine::Error("The account service cannot be reached.");
+}
+
+User UserWithId(std::string id) {
+    const bool anonymous = id.starts_with(GUEST_PREFIX);
+    return {std::move(id), anonymous};
+}
+
+} // namespace
+
+std::optional<User> LocalAccounts::CurrentUser() const {
+    if (provisional)
+        return provisional;
+    const std::string id = Engine::Service<Preferences>().GetString(USER_KEY);
+    return id.empty() ? std::nullopt : std::optional(UserWithId(id));
+}
+
+Engine::Task<User> LocalAccounts::SignInAnonymously() {
+    const User user = co_await Authenticate(std::nullopt);
+    Engine::Service<Preferences>().SetString(USER_KEY, user.id);
+    RevertSignIn();
+    co_return user;
+}
+
+Engine::Task<User> LocalAccounts::SignInWithCredential(Credential credential) {
+    if (credential.identityToken.empty())
+        throw Engine::ArgumentError("The credential has no identity token.");
+    const User user = co_await Authenticate(credential.provider + ":" + credential.identityToken);
+    provisional = user;
+    StateChanged.Invoke();
+    co_return user;
+}
+
+void LocalAccounts::ConfirmSignIn() {
+    Engine::Service<Preferences>().SetString(USER_KEY, provisional.value().id);
+    provisional.reset();
+}
+
+void LocalAccounts::RevertSignIn() {
+    provisional.reset();
+    StateChanged.Invoke();
+}
+
+void LocalAccounts::SignOut() {
+    Engine::Service<Preferences>().SetString(USER_KEY, "");
+    RevertSignIn();
+}
+
+Engine::Task<User> LocalAccounts::Authenticate(std::optional<std::string> identity) const {
+    co_await Engine::SwitchToWorker();
+    ThrowIfDown();
+
+    SQLite::Database database(cloudFile.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
+    database.exec("CREATE TABLE IF NOT EXISTS accounts (number INTEGER PRIMARY KEY, identity TEXT UNIQUE, created)");
+    // The time of creation is part of the id, so that a cloud file made afresh does not hand out old ids again.
+    SQLite::Statement enrol(database, "INSERT INTO accounts (identity, created) VALUES (?, ?) ON CONFLICT DO UPDATE "
+                                      "SET identity = identity RETURNING number, created");
+    if (identity)
+        enrol.bind(1, *identity);
+    enrol.bind(2, static_cast<std::int64_t>(Engine::Clock::UtcNow().Ticks() / 10'000'000));
+    enrol.executeStep();
+    const std::string id = fmt::format("{}{:x}-{}", identity ? "player-" : GUEST_PREFIX,
+                                       enrol.getColumn("created").getInt64(), enrol.getColumn("number").getInt64());
+    // The statement commits when it has run to its end.
+    enrol.executeStep();
+    co_return UserWithId(id);
+}
+
+Engine::Task<std::string> LocalAccountPicker::SignIn(std::string) {
+    const auto account = co_await ServiceDialog::Open("prefabs/platform/AccountPicker.yaml").Outcome();
+    if (!account)
+        throw Engine::OperationCanceled();
+    co_return *account;
+}
+
+} // namespace QuillmereGames::Fernhollow::Platform

@@ -1,0 +1,153 @@
+#include "services/auth/AuthenticationManager.h"
+
+#include "engine/scene/Fields.h"
+#include "foundations/Logger.h"
+#include "model/state/RuntimeData.h"
+#include "services/auth/Authenticator.h"
+
+#include <fmt/core.h>
+
+namespace QuillmereGames::Fernhollow::Authentication {
+
+using Engine::Task;
+using Runtime::RuntimeData;
+
+namespace {
+Platform::Accounts& Accounts() {
+    return Engine::Service<Platform::Accounts>();
+}
+} // namespace
+
+COMPONENT(AuthenticationManager);
+
+void AuthenticationManager::AuthenticatorDefinition::Describe(Engine::Fields<AuthenticatorDefinition>& fields) {
+    FIELDS(_signInOption, _authenticator);
+}
+
+void AuthenticationManager::Describe(Engine::Fields<AuthenticationManager>& fields) {
+    FIELDS(_authenticatorDefinitions);
+}
+
+Task<> AuthenticationManager::Init() {
+    const bool failedBefore = initialization && initialization->IsDone() && !initialized;
+    if (!initialization || failedBefore)
+        initialization = Initialize();
+    return *initialization;
+}
+
+Task<> AuthenticationManager::Initialize() {
+    if (const auto remembered = Accounts().CurrentUser())
+        SetUser(*remembered);
+    else
+        co_await LoginAnonymousAsync();
+    loggedIn = initialized = true;
+}
+
+Task<> AuthenticationManager::LoginAsync(SignInOption signInOption) {
+    BeginOperation();
+    const Engine::Finally end([this] { EndOperation(); });
+
+    const Platform::Credential credential = co_await AuthenticatorFor(signInOption).GetCredential();
+    if (IsAnonymous())
+        co_await MoveGameToAccount(credential);
+    else
+        co_await RuntimeData::Instance().Load();
+}
+
+Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential) {
+    const Engine::Ref data = &RuntimeData::Instance();
+    const Platform::User guest = user;
+    const auto guestSave = data->CurrentSave();
+
+    std::exception_ptr failure;
+    try {
+        SetUser(co_await Accounts().SignInWithCredential(std::move(credential)));
+        // This device's copy may be older than what another device has stored since.
+        const auto accountSave = co_await data->FetchCloudSave();
+        co_await data->ReplaceSave(accountSave ? accountSave : guestSave);
+        Accounts().ConfirmSignIn();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    // The guest's stored game goes only now, so that a kill at any earlier point loses nothing.
+    if (!failure) {
+        co_await data->DeleteSaveOf(guest.id);
+        co_return;
+    }
+    Logger::LogExceptionOnMainThread(failure, "Sign in failed.");
+    Accounts().RevertSignIn();
+    SetUser(guest);
+    co_await data->ReplaceSave(guestSave);
+    std::rethrow_exception(failure);
+}
+
+Task<> AuthenticationManager::LogoutAsync() {
+    BeginOperation();
+    const Engine::Finally end([this] { EndOperation(); });
+    co_await StartOver();
+}
+
+Task<> AuthenticationManager::DeleteAccountAsync() {
+    BeginOperation();
+    const Engine::Finally end([this] { EndOperation(); });
+    if (!co_await RuntimeData::Instance().Delete())
+        throw Engine::Error("The saved game could not be deleted.");
+    co_await StartOver();
+}
+
+Task<> AuthenticationManager::StartOver() {
+    loggedIn = false;
+    Accounts().SignOut();
+    co_await LoginAnonymousAsync();
+    // A user made a moment ago has no save, so there is nothing to wait for the cloud to say.
+    auto& data = RuntimeData::Instance();
+    data.ReplaceSave(RuntimeData::CreateNewSave()).Forget();
+}
+
+Task<> AuthenticationManager::LoginAnonymousAsync() {
+    try {
+        SetUser(co_await Accounts().SignInAnonymously());
+        loggedIn = true;
+    } catch (...) {
+        Logger::LogExceptionOnMainThread(std::current_exception(), "Failed to login anonymously.");
+        throw;
+    }
+}
+
+void AuthenticationManager::SetUser(const Platform::User& next) {
+    RuntimeData::Instance().SetUserId(next.id);
+    user = next;
+}
+
+void AuthenticationManager::BeginOperation() {
+    if (!initialized)
+        throw Engine::InvalidOperationError("Authentication Manager not initialized.");
+    if (busy)
+        throw Engine::InvalidOperationError("Authentication Manager is busy wait for previous operation to finish.");
+    auto& data = RuntimeData::Instance();
+    // The account picker may stay open for long, and the last few seconds of play belong to the present user.
+    if (data.Initialized())
+        data.Save().Forget();
+    busy = true;
+    data.SetSaveTimerEnabled(false);
+    data.SetSavesHeld(true);
+}
+
+void AuthenticationManager::EndOperation() {
+    busy = false;
+    RuntimeData::Instance().SetSaveTimerEnabled(true);
+    RuntimeData::Instance().SetSavesHeld(false);
+}
+
+Authenticator& AuthenticationManager::AuthenticatorFor(SignInOption option) const {
+    if (option == SignInOption::Default)
+        option = SignInOption::Google;
+    for (const auto& definition : _authenticatorDefinitions)
+        if (definition._signInOption == option)
+            return *definition._authenticator;
+    throw NotSupportedError(fmt::format("Authenticator missing. Sign in with {} is not supported.",
+                                        Engine::ENUM_NAMES<SignInOption>.at(static_cast<size_t>(option))));
+}
+
+} // namespace QuillmereGames::Fernhollow::Authentication

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundations/Singleton.h"
+#include "platform/Accounts.h"
+#include "services/auth/SignInOption.h"
+
+namespace QuillmereGames::Fernhollow::Authentication {
+
+class Authenticator;
+
+/// Owns the signed-in user. Every change of user is a change of saved game, so it also decides what becomes of the
+/// game at sign-in, sign-out and deletion. One such operation runs at a time, and nothing is saved while it does.
+class AuthenticationManager : public Core::Singleton<AuthenticationManager> {
+public:
+    struct AuthenticatorDefinition {
+        static void Describe(Engine::Fields<AuthenticatorDefinition>& fields);
+
+        SignInOption _signInOption = SignInOption::Default;
+        Engine::Ref<Authenticator> _authenticator;
+    };
+
+    static void Describe(Engine::Fields<AuthenticationManager>& fields);
+
+    bool Initialized() const { return initialized; }
+    bool Busy() const { return busy; }
+    bool LoggedIn() const { return loggedIn; }
+    const std::string& UserId() const { return user.id; }
+    bool IsAnonymous() const { return user.anonymous; }
+
+    /// Puts the remembered user, or a new anonymous one, in place. Calls that overlap share one run.
+    Engine::Task<> Init();
+
+    /// An account that has a saved game replaces the anonymous game; one that has none takes it over. If anything
+    /// fails, the player stays anonymous and keeps their game.
+    Engine::Task<> LoginAsync(SignInOption signInOption);
+
+    /// Both end as a new anonymous user with a new game.
+    Engine::Task<> LogoutAsync();
+    Engine::Task<> DeleteAccountAsync();
+
+private:
+    Engine::Task<> Initialize();
+    void BeginOperation();
+    void EndOperation();
+    Authenticator& AuthenticatorFor(SignInOption option) const;
+    Engine::Task<> MoveGameToAccount(Platform::Credential credential);
+    Engine::Task<> StartOver();
+    Engine::Task<> LoginAnonymousAsync();
+    void SetUser(const Platform::User& next);
+
+    std::vector<AuthenticatorDefinition> _authenticatorDefinitions;
+    Platform::User user;
+    std::optional<Engine::Task<>> initialization;
+    bool initialized = false, busy = false, loggedIn = false;
+};
+
+} // namespace QuillmereGames::Fernhollow::Authentication

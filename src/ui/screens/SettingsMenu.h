@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/framework/AnimatedPopupMenu.h"
+
+namespace QuillmereGames::Fernhollow::Engine {
+class Button;
+class Label;
+} // namespace QuillmereGames::Fernhollow::Engine
+
+namespace QuillmereGames::Fernhollow::UserInterface {
+
+/// The switches for music, sound and vibration, which are not stored, and the account buttons, which only raise
+/// events. A switch is on while the cross over it is hidden.
+class SettingsMenu : public AnimatedPopupMenu {
+public:
+    static void Describe(Engine::Fields<SettingsMenu>& fields);
+
+    bool MusicEnabled() const { return !_musicEnabledCross->ActiveSelf(); }
+    bool SoundEnabled() const { return !_soundEnabledCross->ActiveSelf(); }
+    bool VibrationEnabled() const { return !_vibrationEnabledCross->ActiveSelf(); }
+
+    Engine::Event<> OnLogIn, OnLogOut, OnDeleteAccount;
+
+private:
+    void Start() override;
+    void Update(float) override;
+    void BindAccountButton(Engine::Button& button, Engine::Event<>& event, bool signedInAfterwards);
+    void ShowSignedIn(bool signedIn) const;
+
+    Engine::Ref<Engine::Button> _musicEnabledButton, _soundEnabledButton, _vibrationEnabledButton, _loginButton,
+        _logoutButton, _deleteAccountButton;
+    Engine::Ref<Engine::SceneObject> _musicEnabledCross, _soundEnabledCross, _vibrationEnabledCross, _loginBtnContainer,
+        _logoutBtnContainer;
+    Engine::Ref<Engine::Label> _idText;
+};
+
+} // namespace QuillmereGames::Fernhollow::UserInterface

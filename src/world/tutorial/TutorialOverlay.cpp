@@ -1,0 +1,186 @@
+#include "world/tutorial/TutorialOverlay.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "world/tutorial/Tooltip.h"
+
+namespace QuillmereGames::Fernhollow::CameraControls {
+
+using Engine::RectTransform;
+using Engine::Routine;
+using Engine::Task;
+using Engine::Tween;
+using Engine::Vec2;
+
+namespace {
+constexpr float FADE_SECONDS = 0.2f;
+}
+
+/// An image that shows only where the mask above it does not.
+class InvertedImage : public Engine::Image {
+public:
+    InvertedImage() { _outsideMask = true; }
+};
+
+COMPONENT(InvertedImage);
+COMPONENT(TutorialOverlay);
+
+void TutorialOverlay::Describe(Engine::Fields<TutorialOverlay>& fields) {
+    fields.Inherit<Menu>();
+    FIELDS(_group, _clickOverlayContainer, _messageOverlayContainer, _coinsOverlayContainer, _startOverlayContainer,
+           _clickOverlayAreaButton, _messageOverlayButton, _coinsOverlayButton, _startOverlayButton, _clickOverlayArea,
+           _clickOverlayBackground, _clickOverlayTooltip, _messageOverlayImage, _messageOverlayText);
+}
+
+bool TutorialOverlay::BlockRaycasts() const {
+    return _group->BlocksRaycasts();
+}
+
+void TutorialOverlay::SetBlockRaycasts(bool block) {
+    _group->SetBlocksRaycasts(block);
+}
+
+void TutorialOverlay::Setup() {
+    open = false;
+    panel = nullptr;
+    for (const auto& group :
+         {_group, _clickOverlayContainer, _messageOverlayContainer, _coinsOverlayContainer, _startOverlayContainer}) {
+        Tween::CancelAll(group);
+        group->SetAlpha(0);
+        group->SetInput(false);
+    }
+}
+
+void TutorialOverlay::Show() {
+    open = true;
+    _group->SetAlpha(1);
+    _group->SetInteractable(true);
+}
+
+void TutorialOverlay::Hide() {
+    open = false;
+    _group->SetAlpha(0);
+    _group->SetInteractable(false);
+}
+
+void TutorialOverlay::Start() {
+    for (const auto& button :
+         {_clickOverlayAreaButton, _messageOverlayButton, _coinsOverlayButton, _startOverlayButton})
+        button->OnClick.AddListener(this, &TutorialOverlay::OnPanelTapped);
+}
+
+void TutorialOverlay::Update(float) {
+    if (panel != _clickOverlayContainer)
+        return;
+    // The target may still be sliding into place, and the window may change its size.
+    if (clickTargetButton)
+        SetClickAreaOnTarget();
+    else
+        DismissPanel();
+}
+
+void TutorialOverlay::OpenPanel(const Engine::Ref<Engine::CanvasGroup>& container) {
+    Show();
+    panel = container;
+    Tween::Alpha(container, 1, FADE_SECONDS).OnComplete([container] { container->SetInput(true); });
+}
+
+void TutorialOverlay::OnPanelTapped() {
+    if (!panel)
+        return;
+    const bool pressesTarget = panel == _clickOverlayContainer && clickTargetButton;
+    DismissPanel();
+    if (pressesTarget)
+        clickTargetButton->OnClick.Invoke();
+}
+
+void TutorialOverlay::DismissPanel() {
+    const auto container = std::exchange(panel, nullptr);
+    container->SetInput(false);
+    Tween::Alpha(container, 0, FADE_SECONDS).OnComplete(this, [this] { Hide(); });
+}
+
+void TutorialOverlay::SetClickAreaOnTarget() {
+    const auto& target = clickTargetButton->Object().Require<RectTransform>();
+    const float scale = Object().GetInParent<Engine::Canvas>()->ScaleFactor();
+    const float top = clickMargins[0], left = clickMargins[1], bottom = clickMargins[2], right = clickMargins[3];
+    const Vec2 toCenter = target.Size() * (Vec2(0.5f) - target.Pivot()) + Vec2(right - left, top - bottom) / 2.0f;
+
+    _clickOverlayArea->SetSize(target.Size() + Vec2(left + right, top + bottom));
+    _clickOverlayArea->Transform().SetPosition({Vec2(target.Transform().Position()) + toCenter * scale, 0});
+
+    // The backdrop hangs under the cut-out, to be masked by it, but has to cover the whole overlay.
+    _clickOverlayBackground->SetSize(Object().Require<RectTransform>().Size());
+    _clickOverlayBackground->Transform().SetPosition(Transform().Position());
+    _clickOverlayTooltip->UpdatePointer(*_clickOverlayArea, clickMessage);
+}
+
+void TutorialOverlay::ShowClickTutorial(Target target, std::string message, Engine::Vec4 margins) {
+    clickTargetButton = std::move(target);
+    clickMessage = std::move(message);
+    clickMargins = margins;
+    OpenPanel(_clickOverlayContainer);
+    Update(0);
+}
+
+void TutorialOverlay::ShowMessageTutorial(const Icon& icon, const std::string& message) {
+    _messageOverlayImage->SetSprite(icon);
+    _messageOverlayText->SetText(message);
+    OpenPanel(_messageOverlayContainer);
+}
+
+void TutorialOverlay::ShowCoinsTutorial() {
+    OpenPanel(_coinsOverlayContainer);
+}
+
+void TutorialOverlay::ShowStartTutorial() {
+    OpenPanel(_startOverlayContainer);
+}
+
+Engine::Wait TutorialOverlay::UntilDismissed() const {
+    return Engine::WaitUntil([this] { return !open; });
+}
+
+Routine TutorialOverlay::ShowClickTutorialIEnum(Target target, std::string message, Engine::Vec4 margins) {
+    co_await ShowClickTutorialAsync(std::move(target), std::move(message), margins);
+}
+
+Routine TutorialOverlay::ShowMessageTutorialIEnum(Icon icon, std::string message) {
+    co_await ShowMessageTutorialAsync(std::move(icon), std::move(message));
+}
+
+Routine TutorialOverlay::ShowCoinsTutorialIEnum() {
+    co_await ShowCoinsTutorialAsync();
+}
+
+Routine TutorialOverlay::ShowStartTutorialIEnum() {
+    co_await ShowStartTutorialAsync();
+}
+
+Task<> TutorialOverlay::ShowClickTutorialAsync(Target target, std::string message, Engine::Vec4 margins) {
+    ShowClickTutorial(std::move(target), std::move(message), margins);
+    co_await UntilDismissed();
+}
+
+Task<> TutorialOverlay::ShowMessageTutorialAsync(Icon icon, std::string message) {
+    ShowMessageTutorial(icon, message);
+    co_await UntilDismissed();
+}
+
+Task<> TutorialOverlay::ShowCoinsTutorialAsync() {
+    ShowCoinsTutorial();
+    co_await UntilDismissed();
+}
+
+Task<> TutorialOverlay::ShowStartTutorialAsync() {
+    ShowStartTutorial();
+    co_await UntilDismissed();
+}
+
+} // namespace QuillmereGames::Fernhollow::CameraControls

@@ -1,0 +1,253 @@
+#include "driver/PlayTest.h"
+#include "model/economy/BoostsController.h"
+#include "model/economy/Prestige.h"
+#include "platform/Store.h"
+#include "services/ads/AdsManager.h"
+#include "services/download/IslandDownloadManager.h"
+#include "services/purchases/IAPManager.h"
+#include "world/tutorial/TutorialOverlay.h"
+
+#include <nlohmann/json.hpp>
+
+namespace QuillmereGames::Fernhollow::Testing {
+
+namespace {
+
+using Advertisement::AdsManager;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class Screens : public PlayTest {
+protected:
+    void TravelToSecondIsland() {
+        Cash().SetBalance(Gameplay::GameDesign::BUILD_SETS()[1]->PriceCash());
+        Press("Map Tab");
+        Press("Coral Cove/Unlock");
+        game.Press("Islands/Coral Cove");
+        FinishLoading();
+    }
+
+    static bool TutorialHoldsInput() { return Engine::Scene::Find<CameraControls::TutorialOverlay>()->BlockRaycasts(); }
+
+    /// Taps through the steps of the tutorial level that is due.
+    void FollowTutorial() {
+        game.RunUntil(TutorialHoldsInput, 5);
+        for (int step = 0; TutorialHoldsInput() && step < 10; ++step) {
+            game.Run(0.6);
+            game.Tap(game.IsShown("Cut-out") ? game.Node("Cut-out").rect.Center() : Engine::Vec2(270, 480));
+            game.Run(0.6);
+        }
+    }
+};
+
+TEST_F(Screens, ANewPlayerIsLedThroughTheTutorial) {
+    FinishLoading();
+    EXPECT_FALSE(game.IsShown("Upgrades Tab") || game.IsShown("Open Boosts"));
+    FollowTutorial();
+    EXPECT_EQ(Built(0), 100);
+
+    for (const int unlockedUpTo : {2, 4, 5}) {
+        const int level = Save().Levels().TutorialStep;
+        Menus().ShowBuildMenu();
+        for (const auto& [item, stages] : Gameplay::GameDesign::BUILD_SETS()[0]->Items()[unlockedUpTo]->Requirements())
+            Build(item->Id(), std::max(stages, Built(item->Id())));
+        FollowTutorial();
+        EXPECT_EQ(Save().Levels().TutorialStep, level + 1);
+        game.Restart();
+        FinishLoading();
+    }
+    EXPECT_EQ(Crystals().Balance(), 25);
+
+    Cash().SetBalance(Gameplay::GameDesign::BUILD_SETS()[1]->PriceCash());
+    FollowTutorial();
+    EXPECT_EQ(Screen(), "Map");
+    EXPECT_EQ(Save().Levels().TutorialStep, 5);
+    EXPECT_TRUE(AdsManager::Instance().Enabled());
+}
+
+TEST_F(Screens, TheTutorialLetsGoOfTheInputWhenItsTargetDisappears) {
+    FinishLoading();
+    game.Tap({270, 480});
+    game.RunUntilShown("Cut-out");
+    game.Node("Campfire/Buttons/Buy").object->Destroy();
+    game.Node("Lists/Items").object->SetActive(false);
+    game.Run(1);
+    EXPECT_TRUE(game.IsShown("Tutorial/Coins"));
+}
+
+TEST_F(Screens, BoostsAndTimeWarpsAreBoughtUsedAndGivenAway) {
+    Begin();
+    Build(0, 100);
+    Crystals().SetCrystals(50);
+    Press("Open Boosts");
+    Press("Boost x4/Use");
+    EXPECT_EQ(game.Text("Boost x4/Use/Caption"), "USE");
+    Press("Boost x4/Use");
+    Press("Free Boost/Use");
+    WatchAd();
+    EXPECT_THAT(game.Text("HUD/Cash/Amount"), HasSubstr("+600/s (x 6)"));
+    EXPECT_FALSE(game.IsShown("Free Boost/Use"));
+
+    Press("Time Warps Tab");
+    const BigNumber before = Cash().Balance();
+    game.Press("Warp 30m/Use");
+    EXPECT_EQ(Cash().Balance() - before, 180'000);
+    EXPECT_EQ(Crystals().Balance(), 0);
+    Press("Warp 2h/Use");
+    EXPECT_EQ(Screen(), "Store");
+}
+
+TEST_F(Screens, FreeGrantsPayOnceWhenTappedAgainBeforeTheRedraw) {
+    Begin();
+    Press("Store Tab");
+    Press("Daily Offer/Claim");
+    game.RunUntilShown("Ad/Finished/Continue");
+    game.Press("Ad/Finished/Continue");
+    game.Press("Daily Offer/Claim");
+    game.Run(1);
+    EXPECT_FALSE(game.IsShown("Ad"));
+    EXPECT_EQ(Crystals().Balance(), 20);
+
+    Press("Social Page/Open");
+    EXPECT_EQ(game.OpenedLinks().size(), 1u);
+    game.Press("Social Page/Claim");
+    game.Press("Social Page/Claim");
+    EXPECT_EQ(Crystals().Balance(), 35);
+}
+
+TEST_F(Screens, APurchaseGrantsOnlyWhenConfirmedAndIsSavedAtOnce) {
+    Begin();
+    Press("Store Tab");
+    Press("crystals_0/Buy");
+    Press("Service Dialog/Window/Cancel");
+    game.Fail("store");
+    Press("crystals_0/Buy");
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("UserCancelled"), HasSubstr("PurchasingUnavailable")));
+    EXPECT_EQ(Crystals().Balance(), 10);
+
+    game.Fail("store", false);
+    Press("crystals_0/Buy");
+    game.Press("Confirm");
+    game.Kill();
+    game.Restart();
+    Begin();
+    EXPECT_EQ(Crystals().Balance(), 60);
+    EXPECT_EQ(Save().Purchases().PurchasesCount, 1);
+}
+
+TEST_F(Screens, APurchaseDeliveredWithNobodyWaitingIsKeptAndGrantedOnce) {
+    game.Frames(1);
+    Engine::Service<Platform::Store>().Delivered.Invoke({"crystals_0"});
+    game.Kill();
+    for (int start = 0; start < 2; ++start) {
+        game.Restart();
+        Begin();
+        EXPECT_EQ(Crystals().Balance(), 60);
+    }
+}
+
+TEST_F(Screens, TheStarterPackOpensTheStoreOnceAndGrantsItsPrizes) {
+    Begin();
+    Build(6, 1);
+    game.Run(1);
+    ASSERT_EQ(Screen(), "Store");
+    Press("Starter Pack/Buy");
+    Press("Confirm");
+    EXPECT_EQ(Crystals().Balance(), 110);
+    EXPECT_FALSE(game.IsShown("Starter Pack"));
+
+    Press("Build Tab");
+    Build(6, 2);
+    game.Run(1);
+    EXPECT_EQ(Screen(), "Build Menu");
+}
+
+TEST_F(Screens, TheRemoveAdsOfferIsAlwaysAnswered) {
+    game.Config("interstitial_interval", "1");
+    game.Config("ads_remove_prompt_frequency", "1");
+    Begin();
+    const std::function<void()> waysToDecline[] = {[&] { game.Press("Decline"); }, [] { Menus().ShowMap(); }};
+    for (const auto& decline : waysToDecline) {
+        const auto attempt = AdsManager::Instance().ShowInterstitialAd();
+        game.Run(1);
+        decline();
+        WatchAd();
+        EXPECT_TRUE(attempt.IsDone());
+    }
+
+    // The prestige popup waits for the answer, and the screen that it opens afterwards stays.
+    Save().Progress().GetSet(1, true)->SetItemProgress(
+        0, Gameplay::GameDesign::BUILD_SETS()[1]->Items()[0]->StagesCount());
+    Press("HUD/Prestige");
+    Press("Go On");
+    game.Press("Remove Ads/Window/Content/Buy");
+    Press("Service Dialog/Window/Confirm");
+    EXPECT_EQ(Screen(), "Prestige Confirmation");
+    EXPECT_TRUE(Save().Purchases().RemoveAdsPurchased);
+    EXPECT_TRUE(AdsManager::Instance().ShowInterstitialAd().IsDone());
+}
+
+TEST_F(Screens, AnIslandIsUnlockedForNothingVisitedAndRelockedByAPrestige) {
+    game.Config("interstitial_interval", "0");
+    Begin();
+    Build(0, 9999);
+    TravelToSecondIsland();
+    EXPECT_GE(Cash().Balance(), Gameplay::GameDesign::BUILD_SETS()[1]->PriceCash());
+    EXPECT_EQ(Save().Levels().OpenedBuildSet, 1);
+    EXPECT_TRUE(game.IsShown("Items/Sandcastle"));
+
+    Press("HUD/Prestige");
+    EXPECT_EQ(game.Text("Next/Value"), "1.03x");
+    Press("Go On");
+    Press("Confirm");
+    EXPECT_EQ(Save().Levels().PrestigeTime, 0);
+    game.Run(3);
+    game.Press("Confirm");
+    game.Press("Confirm");
+    EXPECT_EQ(Save().Levels().OpenedBuildSet, 0);
+    FinishLoading();
+    EXPECT_EQ(game.Text("HUD/Prestige"), "x1.03");
+    EXPECT_EQ(Save().Levels().PrestigeTime, 1);
+    EXPECT_EQ(Built(0), 0);
+
+    Press("Map Tab");
+    Press("Islands/Coral Cove");
+    EXPECT_EQ(Screen(), "Map");
+}
+
+TEST_F(Screens, AFailedJourneyEndsOnTheBuildMenuOfTheOldIsland) {
+    Begin();
+    game.Fail("content");
+    TravelToSecondIsland();
+    EXPECT_FALSE(game.TakeErrors().empty());
+    EXPECT_EQ(Screen(), "Build Menu");
+    EXPECT_EQ(Save().Levels().OpenedBuildSet, 0);
+    EXPECT_TRUE(game.IsShown("Items/Campfire"));
+}
+
+TEST_F(Screens, TheRateUsRewardPaysOnceAndTheChainEndsForGood) {
+    Begin();
+    const auto prompt = [&] {
+        Build(10, Built(10) + 1);
+        game.Run(1);
+    };
+    prompt();
+    Press("Enjoying/Yes");
+    const Engine::Vec2 collect = game.Node("Thanks/Yes").rect.Center();
+    game.Tap(collect);
+    Menus().ShowBuildMenu();
+    prompt();
+    EXPECT_TRUE(game.IsShown("Review"));
+    EXPECT_EQ(Crystals().Balance(), 20);
+
+    Press("Review/No");
+    for (const int step : {-1, 7}) {
+        Save().Levels().RateUsStep = step;
+        prompt();
+        EXPECT_EQ(Screen(), "Build Menu");
+    }
+}
+
+} // namespace
+
+} // namespace QuillmereGames::Fernhollow::Testing

@@ -1,0 +1,221 @@
+#include "driver/PlayTest.h"
+#include "platform/Accounts.h"
+#include "platform/RealtimeDatabase.h"
+#include "services/auth/AuthenticationManager.h"
+#include "services/auth/Authenticator.h"
+#include "services/auth/FirebaseHelpers.h"
+#include "services/auth/NoncenseGenerator.h"
+
+#include <nlohmann/json.hpp>
+
+namespace QuillmereGames::Fernhollow::Testing {
+
+namespace {
+
+using Authentication::AuthenticationManager;
+using Authentication::SignInOption;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+struct SharedCloud {
+    TemporaryFolder folder;
+
+    DriverOptions Phone(const std::string& name) const {
+        DriverOptions options;
+        options.dataFolder = folder.Path() / name;
+        options.cloudFile = folder.Path() / "cloud.db";
+        return options;
+    }
+};
+
+/// The crystal balance tells one saved game from another.
+class Accounts : protected SharedCloud, public PlayTest {
+protected:
+    Accounts() : PlayTest(Phone("first")) {}
+
+    void BeginWith(int crystals) {
+        Begin();
+        Crystals().SetCrystals(crystals);
+    }
+
+    void OpenPicker() {
+        Press("Open Settings");
+        Press("Sign In");
+    }
+
+    void SignIn() {
+        OpenPicker();
+        game.Press("Robin");
+        Begin();
+    }
+
+    void SignOut() {
+        Press("Open Settings");
+        Press("Sign Out");
+        Begin();
+    }
+
+    std::string SavePath() const { return "users/" + game.User()->id + "/save"; }
+
+    /// Signs in to the same account on another phone, and leaves it with this many crystals.
+    void PlayElsewhere(int crystals) {
+        game.Quit();
+        {
+            Driver other(Phone("second"));
+            other.RunUntilShown("Items/Campfire");
+            const auto signIn = Menus().SignInAsync(SignInOption::Default);
+            other.Press("Robin");
+            other.Await(signIn);
+            Crystals().SetCrystals(crystals);
+            other.Quit();
+        }
+        game.Restart();
+        Begin();
+    }
+};
+
+TEST_F(Accounts, AnAccountWithoutASaveTakesOverTheGuestsGameAndIsRemembered) {
+    BeginWith(111);
+    const std::string guestSave = SavePath();
+    SignIn();
+    EXPECT_TRUE(game.Get(guestSave).is_null());
+    EXPECT_EQ(game.Get(SavePath())["currencies"]["crystals"], 111);
+
+    game.Restart();
+    Begin();
+    EXPECT_FALSE(game.User()->anonymous);
+    EXPECT_EQ(Crystals().Balance(), 111);
+}
+
+TEST_F(Accounts, SigningInAgainBringsTheNewerGameOfAnotherPhone) {
+    BeginWith(111);
+    SignIn();
+    SignOut();
+    EXPECT_TRUE(game.User()->anonymous);
+    EXPECT_EQ(Crystals().Balance(), 10);
+
+    PlayElsewhere(222);
+    SignIn();
+    EXPECT_EQ(Crystals().Balance(), 222);
+}
+
+TEST_F(Accounts, ASignInThatFailsAnywhereLeavesTheGuestAndBothGamesAlone) {
+    BeginWith(111);
+    PlayElsewhere(222);
+    const std::string guest = game.User()->id;
+    for (const std::string failing : {"", "auth", "cloud"}) {
+        OpenPicker();
+        if (!failing.empty())
+            game.Fail(failing);
+        game.Press(failing.empty() ? "Service Dialog/Window/Cancel" : "Robin");
+        FinishLoading();
+        game.Away(1);
+        if (!failing.empty()) {
+            game.Fail(failing, false);
+            EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Sign in failed.")));
+        }
+        game.Run(6);
+        EXPECT_EQ(Screen(), "Build Menu") << failing;
+        EXPECT_EQ(game.User()->id, guest) << failing;
+        EXPECT_EQ(Crystals().Balance(), 111) << failing;
+    }
+    SignIn();
+    EXPECT_EQ(Crystals().Balance(), 222);
+}
+
+TEST_F(Accounts, AnAccountsUnreadableSaveIsNotWrittenOver) {
+    BeginWith(111);
+    SignIn();
+    const std::string accountSave = SavePath();
+    SignOut();
+    game.Set(accountSave, R"({"levels": "ruined"})");
+    SignIn();
+    game.Run(6);
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Sign in failed.")));
+    EXPECT_TRUE(game.User()->anonymous);
+    EXPECT_EQ(game.Get(accountSave)["levels"], "ruined");
+}
+
+TEST_F(Accounts, AKillAtAnyFrameOfASignInLosesNothing) {
+    BeginWith(111);
+    for (int frames = 0; game.User()->anonymous; ++frames) {
+        ASSERT_LT(frames, 30);
+        OpenPicker();
+        game.Press("Robin");
+        game.Frames(frames);
+        game.Kill();
+        game.Restart();
+        Begin();
+        ASSERT_EQ(Crystals().Balance(), 111) << "killed after " << frames << " frames";
+    }
+}
+
+TEST_F(Accounts, ADeletedSaveStaysDeletedAndAFailedDeletionSaysSo) {
+    BeginWith(111);
+    SignIn();
+    const std::string accountSave = SavePath();
+    const auto deleteAccount = [&](const char* failing) {
+        game.Fail(failing);
+        for (const char* button : {"Open Settings", "Delete", "Really Delete"})
+            Press(button);
+        FinishLoading();
+        game.Fail(failing, false);
+        game.Run(6);
+    };
+
+    deleteAccount("cloud");
+    EXPECT_THAT(game.TakeErrors(), Contains("The saved game could not be deleted."));
+    EXPECT_FALSE(game.User()->anonymous);
+    EXPECT_FALSE(game.Get(accountSave).is_null());
+
+    deleteAccount("auth");
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Failed to login anonymously.")));
+    game.Restart();
+    Begin();
+    EXPECT_TRUE(game.Get(accountSave).is_null());
+    EXPECT_EQ(Crystals().Balance(), 10);
+
+    Crystals().SetCrystals(55);
+    const std::string guestSave = SavePath();
+    deleteAccount("web");
+    EXPECT_NE(SavePath(), guestSave);
+    EXPECT_TRUE(game.Get(guestSave).is_null());
+    EXPECT_EQ(Crystals().Balance(), 10);
+}
+
+TEST_F(Accounts, OperationsAreRefusedTooEarlyWhileBusyAndWithoutAProvider) {
+    game.Frames(1);
+    auto& accounts = AuthenticationManager::Instance();
+    EXPECT_THROW(accounts.LogoutAsync().Result(), Engine::InvalidOperationError);
+    const auto first = accounts.Init(), second = accounts.Init();
+    game.Await(first);
+    const std::string guest = accounts.UserId();
+    Begin();
+    EXPECT_EQ(game.User()->id, guest);
+
+    EXPECT_THAT(
+        [&] { accounts.LoginAsync(SignInOption::AppleId).Result(); },
+        ::testing::ThrowsMessage<Engine::Error>("Authenticator missing. Sign in with AppleId is not supported."));
+    const auto picking = accounts.LoginAsync(SignInOption::Default);
+    EXPECT_THROW(accounts.DeleteAccountAsync().Result(), Engine::InvalidOperationError);
+    EXPECT_TRUE(accounts.Busy());
+}
+
+TEST_F(Accounts, ADirectReadGivesTheNodeOrTimesOut) {
+    using namespace Authentication;
+    game.Set("motto", "7");
+    EXPECT_THROW(game.Await(FirebaseDatabaseExtensions::GetValueAsync("motto", 0)), TimeoutError);
+    EXPECT_EQ(game.Await(FirebaseDatabaseExtensions::GetValueAsync("motto", 500)), "7");
+}
+
+TEST(Nonces, HaveTheirLengthAlphabetAndDigest) {
+    using namespace Authentication::NoncenseGenerator;
+    EXPECT_THAT(GenerateRandomString(200), ::testing::MatchesRegex("[0-9A-VX-Za-z._-]{200}"));
+    EXPECT_THROW(GenerateRandomString(0), Engine::ArgumentError);
+    EXPECT_EQ(GenerateSHA256NonceFromRawNonce("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+} // namespace
+
+} // namespace QuillmereGames::Fernhollow::Testing
