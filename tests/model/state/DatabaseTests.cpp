@@ -1,0 +1,104 @@
+#include "engine/base/Clock.h"
+#include "model/state/SaveTest.h"
+
+#include <thread>
+
+namespace QuillmereGames::Fernhollow::Database {
+
+namespace {
+
+using Engine::TimeSpan;
+using testing::ElementsAre;
+using testing::StartsWith;
+using Numbers = std::vector<int>;
+
+class DatabaseLayer : public Testing::SaveTest {
+protected:
+    const DatabaseSettings node{"node"};
+};
+
+TEST_F(DatabaseLayer, ACopyAnswersUpToItsAgeAndNeverInPlaceOfAFailedRead) {
+    Await(Db().Set(Numbers{1}, node));
+    Cloud().WriteNow("node", "[2]");
+    Relaunch();
+    Engine::Clock::SetVirtual(Db().Cache().TryGetFromCache("node")->WriteDate + TimeSpan::FromDays(1));
+    EXPECT_EQ(Await(Db().Fetch<Numbers>(node)), Numbers{1});
+    EXPECT_EQ(Await(Db().Fetch<Numbers>(DatabaseSettings("node", std::nullopt))), Numbers{2});
+    EXPECT_EQ(Await(Db().Fetch<Numbers>(DatabaseSettings("node", TimeSpan::MAX))), Numbers{1});
+
+    SetOffline(true);
+    EXPECT_EQ(Await(Db().Fetch(node, Numbers{9})), Numbers{9});
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    SetOffline(false);
+    EXPECT_EQ(Await(Db().Fetch<Numbers>(node)), Numbers{2});
+    EXPECT_EQ(Cached("node"), "[2]");
+}
+
+TEST_F(DatabaseLayer, AMissingNodeIsItsOwnFailureFromTheCloudAndFromTheCache) {
+    EXPECT_THROW(Await(Db().Fetch<Numbers>(node)), MissingNodeError);
+    SetOffline(true);
+    EXPECT_THROW(Await(Db().Fetch<Numbers>(node)), MissingNodeError);
+    EXPECT_ANY_THROW(Await(Db().Fetch<Numbers>(DatabaseSettings("other"))));
+    const auto missing = "[DATABASE] Fetch Error from node: MissingNodeError: There is no node node.";
+    EXPECT_THAT(TakeErrors(), ElementsAre(missing, missing, StartsWith("[DATABASE] Fetch Error from other: Error: ")));
+}
+
+TEST_F(DatabaseLayer, PrimitivesArePlainInTheCloudAndInvariantTextInTheCache) {
+    EXPECT_FALSE(Await(Db().Fetch(node, false)));
+    EXPECT_FALSE(Preferences().HasKey("db_node"));
+
+    Await(Db().Set(true, node));
+    Await(Db().Set(std::string("a b"), DatabaseSettings("text")));
+    EXPECT_EQ(Cloud().ReadNow(""), R"({"node":true,"text":"a b"})");
+    EXPECT_EQ(Preferences().GetString("db_cache_keys"), "node;text");
+    EXPECT_THAT(Preferences().GetString("db_node"),
+                testing::MatchesRegex(R"(\{"write_date":"2026-03-02T12:00:00[.0-9]*Z","json":"True"\})"));
+    SetOffline(true);
+    EXPECT_TRUE(Await(Db().Fetch<bool>(node)));
+    EXPECT_EQ(Await(Db().Fetch<std::string>(DatabaseSettings("text"))), "a b");
+}
+
+TEST_F(DatabaseLayer, ARefusedWriteOrRemovalIsReportedAndKeepsTheCopy) {
+    Await(Db().Set(1, node));
+    SetOffline(true);
+    EXPECT_THROW(Await(Db().Set(2, node)), Engine::Error);
+    EXPECT_FALSE(Await(Db().Delete(node)));
+    EXPECT_EQ(Cached("node"), "1");
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[DATABASE] Set Error to node: "),
+                                          StartsWith("[DATABASE] Delete Error to node: ")));
+    SetOffline(false);
+    EXPECT_TRUE(Await(Db().Delete(node)));
+    EXPECT_FALSE(Preferences().HasKey("db_node"));
+    EXPECT_EQ(Cloud().ReadNow("node"), std::nullopt);
+}
+
+TEST_F(DatabaseLayer, DamagedCacheEntriesAreLoggedAndSkipped) {
+    Preferences().SetString("db_cache_keys", "lost;torn;odd;good;good");
+    Preferences().SetString("db_torn", R"({"write_da)");
+    Preferences().SetString("db_odd", R"({"write_date":"2026-03-02T12:00:00Z","json":"1","more":1})");
+    Preferences().SetString("db_good", R"({"write_date":"2026-03-02T12:00:00Z","json":"1"})");
+    EXPECT_EQ(Cached("good"), "1");
+    EXPECT_THAT(TakeErrors(), ElementsAre("[Database] Cache corrupted! Cached object missing lost",
+                                          testing::HasSubstr("torn"), testing::HasSubstr("odd")));
+    Db().Cache().Delete("never");
+    EXPECT_EQ(Preferences().GetString("db_cache_keys"), "good");
+}
+
+TEST_F(DatabaseLayer, ThreadsShareTheCacheWithoutLosingEntries) {
+    constexpr int THREADS = 4, ENTRIES = 25;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < THREADS; ++thread)
+        threads.emplace_back([thread] {
+            for (int entry = thread * ENTRIES; entry < (thread + 1) * ENTRIES; ++entry)
+                Db().Cache().Write(std::to_string(entry), "1");
+        });
+    for (auto& thread : threads)
+        thread.join();
+    Relaunch();
+    for (int entry = 0; entry < THREADS * ENTRIES; ++entry)
+        EXPECT_EQ(Cached(std::to_string(entry)), "1") << entry;
+}
+
+} // namespace
+
+} // namespace QuillmereGames::Fernhollow::Database

@@ -1,0 +1,88 @@
+#include "engine/base/Errors.h"
+#include "platform/JsonText.h"
+#include "platform/local/LocalPreferences.h"
+#include "platform/local/LocalRealtimeDatabase.h"
+#include "platform/local/Outages.h"
+#include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace QuillmereGames::Fernhollow::Platform {
+
+namespace {
+
+TEST(JsonText, KeepsMemberOrderAndTheDigitsOfNumbers) {
+    const std::string text =
+        R"({"z":1.30,"a":[1.0,-2,1e3,123456789012345678901234],"e":[],"o":{},"s":"\"\n","n":null})";
+    EXPECT_EQ(JsonText::Write(JsonText::Parse(text)), text);
+    EXPECT_EQ(JsonText::Write(JsonText::Parse(JsonText::WriteIndented(JsonText::Parse(text)))), text);
+    for (const std::string& bad :
+         {std::string(), std::string("{"), std::string("1 2"), std::string(100'000, '[') + std::string(100'000, ']')})
+        EXPECT_THROW(JsonText::Parse(bad), Engine::FormatError) << bad.substr(0, 10);
+}
+
+TEST(LocalPreferences, KeepsChangesAcrossRunsAndRefusesADamagedFile) {
+    const Testing::TemporaryFolder folder;
+    {
+        LocalPreferences first(folder.Path() / "p.db");
+        first.SetString("text", "007");
+        first.SetInt("int", -3);
+        first.SetFloat("float", 0.1f);
+        first.SetString("gone", "x");
+        first.DeleteKey("gone");
+    }
+    const LocalPreferences second(folder.Path() / "p.db");
+    EXPECT_EQ(second.GetString("text"), "007");
+    EXPECT_EQ(second.GetInt("int"), -3);
+    EXPECT_EQ(second.GetFloat("float"), 0.1f);
+    EXPECT_EQ(second.GetInt("float", 9), 9);
+    EXPECT_FALSE(second.HasKey("gone"));
+    EXPECT_THROW(LocalPreferences(folder.Write("bad.db", std::string(500, 'x'))), Engine::Error);
+}
+
+class LocalCloud : public Testing::EngineTest {
+protected:
+    LocalRealtimeDatabase cloud{data.Path() / "cloud.db", data.Path()};
+};
+
+TEST_F(LocalCloud, IsOneTreeHoweverItWasWritten) {
+    const struct {
+        const char *path, *json, *tree;
+    } steps[] = {
+        {"u/a/save", R"({"p":1.30,"list":[]})", R"({"a":{"save":{"p":1.30,"list":[]}}})"},
+        {"u/ab", "true", R"({"a":{"save":{"p":1.30,"list":[]}},"ab":true})"},
+        {"u/a/save/list/0/k", "5", R"({"a":{"save":{"p":1.30,"list":[{"k":5}]}},"ab":true})"},
+        {"u/a/save/p", "null", R"({"a":{"save":{"list":[{"k":5}]}},"ab":true})"},
+        {"u/a", R"({"x":1})", R"({"a":{"x":1},"ab":true})"},
+        {"u/ab/c", "2", R"({"a":{"x":1},"ab":{"c":2}})"},
+        {"u/a", "null", R"({"ab":{"c":2}})"},
+    };
+    LocalRealtimeDatabase otherDevice(data.Path() / "cloud.db");
+    for (const auto& [path, json, tree] : steps) {
+        Await(cloud.Write(path, json));
+        EXPECT_EQ(otherDevice.ReadNow("u"), tree) << path;
+        EXPECT_EQ(Await(cloud.Read(path)).value_or("null"), json) << path;
+    }
+}
+
+TEST_F(LocalCloud, CataloguesAnswerUntilOverwrittenAndPathsCannotLeaveTheirFolder) {
+    data.Write("season_pass.json", R"({"days": 14})");
+    EXPECT_EQ(cloud.ReadNow("season_pass/days"), "14");
+    cloud.WriteNow("season_pass", R"({"days":7})");
+    EXPECT_EQ(cloud.ReadNow("season_pass/days"), "7");
+    EXPECT_THROW(cloud.ReadNow("../season_pass"), Engine::ArgumentError);
+}
+
+TEST_F(LocalCloud, RefusedRequestsChangeNothing) {
+    cloud.WriteNow("a", "1");
+    EXPECT_THROW(Await(cloud.Write("a", "{")), Engine::FormatError);
+    Outages::Set(Outages::Parse("cloud"), true);
+    EXPECT_THROW(Await(cloud.Read("a")), Engine::Error);
+    EXPECT_THROW(Await(cloud.Remove("a")), Engine::Error);
+    Outages::Set(Outage::Cloud, false);
+    EXPECT_EQ(Await(cloud.Read("a")), "1");
+}
+
+} // namespace
+
+} // namespace QuillmereGames::Fernhollow::Platform
