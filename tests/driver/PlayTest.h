@@ -15,7 +15,10 @@ namespace QuillmereGames::Fernhollow::Testing {
 /// A whole-game test of the player's scene, with short ways to the state that most of them set up or look at.
 class PlayTest : public GameTest {
 protected:
-    using GameTest::GameTest;
+    /// Interstitials are off unless the test sets an interval of its own.
+    explicit PlayTest(DriverOptions options = {}) : GameTest(std::move(options)) {
+        game.Config("interstitial_interval", "0");
+    }
 
     static Runtime::RuntimeData& Save() { return Runtime::RuntimeData::Instance(); }
     static const Currencies::Currency& Cash() { return Currencies::CurrencyController::Instance().Cash(); }

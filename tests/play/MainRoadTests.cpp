@@ -60,7 +60,6 @@ TEST_F(MainRoad, APlayerBuildsUpgradesLeavesAndComesBackToEarnings) {
 }
 
 TEST_F(MainRoad, QuickTapsPayTheRisingPriceAndNothingForAFinishedItem) {
-    game.Config("interstitial_interval", "0");
     Begin();
     const auto& costs = Gameplay::GameDesign::BUILD_SETS()[0]->Items()[0]->BuildCosts();
     Build(0, static_cast<int>(costs.size()) - 150);

@@ -188,7 +188,6 @@ TEST_F(Screens, TheRemoveAdsOfferIsAlwaysAnswered) {
 }
 
 TEST_F(Screens, AnIslandIsUnlockedForNothingVisitedAndRelockedByAPrestige) {
-    game.Config("interstitial_interval", "0");
     Begin();
     Build(0, 9999);
     TravelToSecondIsland();

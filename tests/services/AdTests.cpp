@@ -15,6 +15,10 @@ using Ads = PlayTest;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
+bool IsInputBlocked() {
+    return Engine::Scene::Root().Find("Interface/Input Blocker")->ActiveSelf();
+}
+
 TEST_F(Ads, InterstitialsKeepTheirIntervalAndEveryThirdOffersTheirRemoval) {
     game.Config("interstitial_interval", "10");
     game.Config("ads_remove_prompt_frequency", "3");
@@ -35,12 +39,12 @@ TEST_F(Ads, ARefusedSecondAdLeavesTheFirstOnesBlockAndSilenceInPlace) {
     Begin();
     const auto first = AdsManager::Instance().ShowRewardedAd();
     EXPECT_THROW(AdsManager::Instance().ShowRewardedAd().Result(), Engine::InvalidOperationError);
-    EXPECT_TRUE(game.IsShown("Input Blocker"));
+    EXPECT_TRUE(IsInputBlocked());
     EXPECT_FALSE(Audio::AudioManager::Instance()->IsAudioEnabled());
 
     WatchAd();
     EXPECT_NO_THROW(first.Result());
-    EXPECT_FALSE(game.IsShown("Input Blocker"));
+    EXPECT_FALSE(IsInputBlocked());
     EXPECT_TRUE(Audio::AudioManager::Instance()->IsAudioEnabled());
 }
 
@@ -51,7 +55,7 @@ TEST_F(Ads, AnAdThatCannotBeShownFailsAndFreesTheInput) {
         EXPECT_THAT([&] { game.Await(AdsManager::Instance().ShowRewardedAd()); },
                     ::testing::ThrowsMessage<Engine::Error>(HasSubstr(failure)));
         game.Run(0.1);
-        EXPECT_FALSE(game.IsShown("Input Blocker"));
+        EXPECT_FALSE(IsInputBlocked());
     }
     EXPECT_THAT(game.TakeErrors(), ::testing::Each(HasSubstr("Failed to load video ad.")));
 }
