@@ -64,7 +64,8 @@ void Repair(BuildProgressState& progress) {
 
 void Repair(LoginRewardState& rewards) {
     rewards.AggressiveClaimedDays.resize(LoginRewardState::STREAK_DAYS, true);
-    ClampIndex(rewards.AggressiveDay, LoginRewardState::STREAK_DAYS);
+    // A finished streak rests at -1 until its next day.
+    rewards.AggressiveDay = std::clamp(rewards.AggressiveDay, -1, LoginRewardState::STREAK_DAYS - 1);
     RaiseToZero(rewards.PassiveDay, rewards.PassiveClaimed);
 }
 
