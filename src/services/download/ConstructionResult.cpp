@@ -70,4 +70,11 @@ ConstructionResult ConstructionResult::FromJson(const std::string& json) {
                                                           Engine::Decimal::Parse)};
 }
 
+void ConstructionResult::CompleteDesign() const {
+    Gameplay::GameDesign::InitOfflineTime(OfflineTime);
+    Gameplay::GameDesign::InitOfflineFraction(OfflineFraction);
+    Gameplay::BuildSetDesign::SetStartProduction(StartProduction);
+    Gameplay::GameDesign::InitBuildSets();
+}
+
 } // namespace QuillmereGames::Fernhollow::Initialization

@@ -5,7 +5,6 @@
 #include "analytics/RemoteConfig.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Fields.h"
-#include "model/design/GameDesign.h"
 #include "model/economy/CrystalsController.h"
 #include "model/economy/CurrencyController.h"
 #include "model/state/RuntimeData.h"
@@ -26,7 +25,6 @@ using Download::IslandDownloadManager;
 using Engine::Delay;
 using Engine::Log;
 using Engine::Task;
-using Gameplay::GameDesign;
 using Runtime::RuntimeData;
 
 COMPONENT(InitializeGame);
@@ -83,10 +81,7 @@ Task<> InitializeGame::InitializeAuth() {
 
 Task<> InitializeGame::InitializeGameDesign() {
     const ConstructionResult settings = co_await ConstructionDownloader::Download();
-    GameDesign::InitOfflineTime(settings.OfflineTime);
-    GameDesign::InitOfflineFraction(settings.OfflineFraction);
-    Gameplay::BuildSetDesign::SetStartProduction(settings.StartProduction);
-    GameDesign::InitBuildSets();
+    settings.CompleteDesign();
     Log::Info("Game Design initialized");
 }
 
