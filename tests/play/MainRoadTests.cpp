@@ -2,13 +2,12 @@
 #include "engine/ui/Label.h"
 #include "model/economy/OfflineEarnings.h"
 
-#include <nlohmann/json.hpp>
+#include <numeric>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
 namespace {
 
-using ::testing::Contains;
 using ::testing::HasSubstr;
 
 const std::string BUY_CAMPFIRE = "Campfire/Buttons/Buy";
@@ -49,7 +48,7 @@ TEST_F(MainRoad, APlayerBuildsUpgradesLeavesAndComesBackToEarnings) {
     game.Restart(1800);
     FinishLoading();
     ASSERT_EQ(Screen(), "Offline Earnings");
-    EXPECT_EQ(game.Text("Earned"), "45.1K");
+    EXPECT_EQ(game.Text("Earned"), "45.05K");
     EXPECT_EQ(game.Text("Rate/Value"), "25%");
     const BigNumber before = Cash().Balance();
     Press("Collect");

@@ -1,5 +1,6 @@
 #include "model/economy/Prestige.h"
 
+#include "foundations/SaturatingAdd.h"
 #include "model/design/GameDesign.h"
 #include "model/economy/CurrencyController.h"
 #include "model/economy/ProductionHelpers.h"
@@ -40,7 +41,7 @@ bool Apply() {
     cash.SetBalance(cash.DefaultAmount());
 
     auto& levels = RuntimeData::Instance().Levels();
-    levels.PrestigeTime += levels.PrestigeTime < std::numeric_limits<int>::max() ? 1 : 0;
+    levels.PrestigeTime = SaturatingAdd(levels.PrestigeTime, 1);
     levels.GeneratorLevel = levels.OfflineProductionLevel = levels.OfflineTimeLevel = levels.OpenedBuildSet = 0;
 
     for (const auto& island : GameDesign::BUILD_SETS()) {

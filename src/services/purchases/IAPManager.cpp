@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "foundations/Logger.h"
+#include "foundations/SaturatingAdd.h"
 #include "model/state/RuntimeData.h"
 #include "platform/Preferences.h"
 #include "services/purchases/GamingServicesInitializer.h"
@@ -118,7 +119,7 @@ Task<> IAPManager::FinalizePurchase(Platform::Product purchase) {
 
         if (completion) {
             int& count = Runtime::RuntimeData::Instance().Purchases().PurchasesCount;
-            count += count < std::numeric_limits<int>::max() ? 1 : 0;
+            count = SaturatingAdd(count, 1);
             if (!completion->SetResult())
                 LogAlreadySettled("Purchase successful", *completion);
         } else if (purchase.kind == Platform::ProductKind::Consumable) {

@@ -61,7 +61,8 @@ void MainMenusController::Start() {
 void MainMenusController::Update(float) {
     if (removeAdsRequest && Current() != _removeAdsMenu)
         CancelRemoveAdsRequest();
-    if (absenceIsWaiting)
+    // An absence may have begun during a loading flow, or while the popup was offering an earlier one.
+    if (playHasBegun && !_offlineProductionMenu->OnHold() && Runtime::RuntimeData::Instance().UnpaidAbsence())
         ShowOfflineProduction(false);
 }
 
@@ -155,8 +156,7 @@ void MainMenusController::CancelRemoveAdsRequest() {
 
 void MainMenusController::ShowOfflineProduction(bool showBuildMenuFallback) {
     playHasBegun = true;
-    absenceIsWaiting = IsLoading();
-    if (absenceIsWaiting || Current() == _offlineProductionMenu)
+    if (IsLoading() || Current() == _offlineProductionMenu)
         return;
 
     const auto absence = Production::OfflineEarnings::Unpaid();
@@ -229,8 +229,6 @@ Task<> MainMenusController::RunAccountFlow(std::function<Task<>(AuthenticationMa
     }
     co_await SwitchLevel(Runtime::RuntimeData::Instance().Levels().OpenedBuildSet);
     ShowBuildMenu();
-    // The save that came with the account may have been lying for a while.
-    absenceIsWaiting = true;
 }
 
 } // namespace QuillmereGames::Fernhollow::UserInterface

@@ -118,7 +118,6 @@ private:
     int consoleTaps = 0;
     int loadingFlows = 0;
     bool playHasBegun = false;
-    bool absenceIsWaiting = false;
 };
 
 } // namespace QuillmereGames::Fernhollow::UserInterface

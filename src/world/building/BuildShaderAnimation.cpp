@@ -65,6 +65,7 @@ void BuildShaderAnimation::Describe(Fields<BuildShaderAnimation>& fields) {
 
 void BuildShaderAnimation::SetProgress(float normalized) {
     Prepare();
+    ShowSmoke(normalized >= 1);
     for (RendererComponents& part : components) {
         if (!part.Renderer)
             continue;
@@ -78,6 +79,7 @@ void BuildShaderAnimation::SetProgress(float normalized) {
 
 void BuildShaderAnimation::UpdateProgress(float normalized) {
     Prepare();
+    ShowSmoke(normalized >= 1);
     for (RendererComponents& part : components) {
         if (!part.Renderer)
             continue;
@@ -90,9 +92,16 @@ void BuildShaderAnimation::UpdateProgress(float normalized) {
 void BuildShaderAnimation::OnLoaded() {
     if (!_settings || !_settings->IsComplete())
         throw ArgumentError("settings with a build material and both particle prefabs are needed");
+    for (const ParticleSystem* particles : Object().GetAllInChildren<ParticleSystem>(Search::IncludeInactive))
+        smoke.emplace_back(particles->Object());
     if (_meshRenderers.empty())
         for (const SceneObject* child : Object().Children())
             SelectRenderersFromChildren(*child);
+}
+
+void BuildShaderAnimation::ShowSmoke(bool shown) const {
+    for (const auto& chimney : smoke)
+        chimney->SetActive(shown);
 }
 
 void BuildShaderAnimation::Awake() {

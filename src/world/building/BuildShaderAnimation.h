@@ -46,6 +46,7 @@ private:
 
     void SelectRenderersFromChildren(const Engine::SceneObject& object);
     void Prepare();
+    void ShowSmoke(bool shown) const;
     float CalculateCutoff(float progress) const;
 
     void SetBuildMaterials(RendererComponents& part, float cutoff);
@@ -72,6 +73,7 @@ private:
     float buildEdgeWidth = 0;
     float lowestPoint = std::numeric_limits<float>::max();
     float highestPoint = std::numeric_limits<float>::lowest();
+    std::vector<Engine::Ref<Engine::SceneObject>> smoke; ///< Authored particles, which wait for the completion.
     bool prepared = false;
 };
 

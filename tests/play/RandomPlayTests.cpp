@@ -1,0 +1,96 @@
+#include "driver/PlayTest.h"
+
+#include <cstdlib>
+#include <random>
+#include <regex>
+
+namespace QuillmereGames::Fernhollow::Testing {
+
+namespace {
+
+/// Taps, drags, leaves, restarts and breaks services at random. RANDOM_PLAY_STEPS makes the run longer.
+class RandomPlay : public PlayTest, public ::testing::WithParamInterface<int> {
+protected:
+    static constexpr const char* SERVICES[] = {"cloud", "auth", "web", "ads", "store", "content"};
+
+    int Below(size_t limit) { return static_cast<int>(chance() % limit); }
+    Engine::Vec2 Anywhere() { return {Below(540), Below(960)}; }
+
+    void TapSomeButton() {
+        std::vector<Engine::Vec2> buttons;
+        for (const UiNode& node : game.Ui())
+            if (node.interactable.value_or(false))
+                buttons.push_back(node.rect.Center());
+        const Engine::Vec2 point = buttons.empty() ? Anywhere() : buttons[Below(buttons.size())];
+        for (int taps = Below(4) == 0 ? 2 : 1; taps > 0; --taps)
+            game.Tap(point);
+    }
+
+    void StartAgain() {
+        if (Below(2) == 0)
+            game.Kill();
+        game.Restart(Below(2) * 4000);
+        FinishLoading();
+    }
+
+    void Step() {
+        const int roll = Below(100);
+        if (roll < 80)
+            TapSomeButton();
+        else if (roll < 86)
+            game.Drag(Anywhere(), Anywhere());
+        else if (roll < 92)
+            game.Away(std::array{5, 400, 90'000, -7200}[Below(4)]);
+        else if (roll < 96)
+            game.Fail(SERVICES[Below(std::size(SERVICES))], Below(3) == 0);
+        else if (roll < 99)
+            Cash().Add(BigNumber::Pow(10, Below(14)));
+        else
+            StartAgain();
+        game.Frames(std::array{0, 1, 5, 30, 200}[Below(5)]);
+    }
+
+    /// Does what a lost player would: answers whatever is on top, and asks for the build tab.
+    bool FindTheWayBack() {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            const char* waysOut[] = {"Ad/Close",       "Service Dialog/Window/Cancel",
+                                     "Cut-out",        "Tutorial/Message",
+                                     "Tutorial/Coins", "Tutorial/Start",
+                                     "Keep",           "Window/Close"};
+            const auto way = std::ranges::find_if(waysOut, [&](const char* path) { return game.IsShown(path); });
+            if (way == std::end(waysOut) && Screen() == "Build Menu")
+                return true;
+            Press(way == std::end(waysOut) ? "Build Tab" : *way);
+        }
+        return false;
+    }
+
+    std::mt19937 chance{static_cast<unsigned>(GetParam())};
+};
+
+TEST_P(RandomPlay, NeverBreaksTheGame) {
+    const std::regex expected(
+        "cannot be reached|canceled|Purchase failed|Failed to load video|failed to display|"
+        "could not be deleted|Failed to login|Failed to fetch|Can't spend more|already requested");
+    game.Config("interstitial_interval", "60");
+    FinishLoading();
+
+    const char* wanted = std::getenv("RANDOM_PLAY_STEPS");
+    for (int step = 0, steps = wanted ? std::stoi(wanted) : 250; step < steps; ++step) {
+        Step();
+        ASSERT_GE(Cash().Balance(), 0) << "step " << step;
+        ASSERT_GE(Crystals().Balance(), 0) << "step " << step;
+        for (const std::string& error : game.TakeErrors())
+            ASSERT_TRUE(std::regex_search(error, expected)) << "step " << step << ": " << error;
+    }
+    for (const char* service : SERVICES)
+        game.Fail(service, false);
+    EXPECT_TRUE(FindTheWayBack()) << "stuck on " << Screen();
+    game.TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Range(1, 5));
+
+} // namespace
+
+} // namespace QuillmereGames::Fernhollow::Testing
