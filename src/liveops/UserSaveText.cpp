@@ -1,0 +1,74 @@
+#include "liveops/UserSaveText.h"
+
+#include "analytics/RemoteConfig.h"
+#include "foundations/Logger.h"
+#include "model/state/RuntimeData.h"
+#include "platform/Preferences.h"
+#include "services/auth/AuthenticationManager.h"
+#include "ui/framework/ScreenHelpers.h"
+
+namespace QuillmereGames::Fernhollow::LiveOps {
+
+using Runtime::RuntimeData;
+
+namespace {
+
+Platform::Preferences& Preferences() {
+    return Engine::Service<Platform::Preferences>();
+}
+
+} // namespace
+
+bool UserSaveText::NeedsLoading() {
+    if (!Database::RemoteConfig::Instance().Initialized() || !UserInterface::EconomyIsReady())
+        return false;
+    const RuntimeData& data = RuntimeData::Instance();
+    // The user is not certain until an account operation has ended.
+    if (Authentication::AuthenticationManager::Instance().Busy())
+        return false;
+    if (data.UserId() != user)
+        return true;
+    game = data.CurrentSave();
+    return false;
+}
+
+void UserSaveText::Load(const std::function<void(const std::string&)>& read) {
+    const RuntimeData& data = RuntimeData::Instance();
+    if (data.UserId() != user && game.lock() == data.CurrentSave())
+        MoveTo(data.UserId());
+    user = data.UserId();
+    game = data.CurrentSave();
+
+    const std::string key = Key(name, user);
+    const std::string text = Preferences().GetString(key);
+    if (text.empty())
+        return;
+    try {
+        read(text);
+    } catch (const std::exception&) {
+        Logger::LogExceptionOnMainThread(std::current_exception(), "The stored " + name + " cannot be read.");
+        Preferences().SetString(key + "_unreadable", text);
+        Preferences().DeleteKey(key);
+    }
+}
+
+void UserSaveText::MoveTo(const std::string& account) const {
+    if (const auto text = Preferences().Find(Key(name, user))) {
+        Preferences().SetString(Key(name, account), *text);
+        Preferences().DeleteKey(Key(name, user));
+    }
+}
+
+void UserSaveText::Store(const std::string& text) const {
+    if (!user.empty())
+        Preferences().SetString(Key(name, user), text);
+}
+
+void UserSaveText::StoreWithGame(const std::string& text) const {
+    if (user.empty())
+        return;
+    RuntimeData::Instance().Save().Forget();
+    Store(text);
+}
+
+} // namespace QuillmereGames::Fernhollow::LiveOps
