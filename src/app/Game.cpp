@@ -25,7 +25,8 @@ Options WithDefaults(Options options) {
 Game::Game(Options chosen, std::optional<Headless> headless)
     : options(WithDefaults(std::move(chosen))),
       lock(options.dataFolder),
-      application({options.contentFolder, options.dataFolder, Options::Version(), headless.has_value()}) {
+      application(
+          {options.contentFolder, options.dataFolder, Options::Version(), headless && headless->lockstepWorkers}) {
     ReportToStandardError();
     auto& services = Engine::Services::Current();
     if (headless) {

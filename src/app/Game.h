@@ -13,6 +13,8 @@ namespace QuillmereGames::Fernhollow::App {
 struct Headless {
     Engine::DateTime start;
     std::uint64_t seed;
+    /// Without it workers run beside the game, as they do under a window, and the run no longer repeats.
+    bool lockstepWorkers = true;
 };
 
 /// Puts the engine, a host, the services of this computer and a scene together. Errors go to standard error.

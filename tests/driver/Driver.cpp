@@ -24,7 +24,7 @@ Driver::~Driver() {
 }
 
 void Driver::Launch() {
-    game = std::make_unique<App::Game>(options, App::Headless{options.at, options.seed});
+    game = std::make_unique<App::Game>(options, App::Headless{options.at, options.seed, options.lockstepWorkers});
     sceneIsLoaded = false;
     Service<Log>().AddListener([this](const LogLine& line) { log.push_back(line); });
 }

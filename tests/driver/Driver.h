@@ -20,6 +20,7 @@ namespace QuillmereGames::Fernhollow::Testing {
 struct DriverOptions : App::Options {
     Engine::DateTime at{2026, 3, 2, 12, 0, 0, Engine::DateTimeKind::Utc};
     std::uint64_t seed = 1;
+    bool lockstepWorkers = true;
 };
 
 struct SignedInUser {

@@ -11,7 +11,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-TEST_F(StartUp, AFirstStartTakesItsStepsInOrderOnWorkersAndTheMainThread) {
+TEST_F(StartUp, AFirstStartTakesItsStepsInOrder) {
     Begin();
     std::vector<std::string> steps;
     for (const auto& line : game.TakeLog()) {
@@ -22,6 +22,20 @@ TEST_F(StartUp, AFirstStartTakesItsStepsInOrderOnWorkersAndTheMainThread) {
     EXPECT_THAT(steps, ElementsAre("Analytics", "Remote config", "Authentication", "Game Design", "ADS", "Purchases",
                                    "Runtime data", "Currencies", "Level"));
     EXPECT_EQ(Screen(), "Build Menu");
+}
+
+TEST(StartUpWithConcurrentWorkers, ReachesTheBuildMenuAndSaves) {
+    // Frames cost next to nothing, so very many may pass while a worker reads the island.
+    constexpr double PATIENCE = 1e6;
+    DriverOptions options;
+    options.lockstepWorkers = false;
+    Driver game(options);
+    for (int start = 0; start < 2; ++start) {
+        game.RunUntilShown("Items/Campfire", PATIENCE);
+        game.Run(6);
+        game.Restart();
+    }
+    EXPECT_THAT(game.TakeErrors(), ::testing::IsEmpty());
 }
 
 TEST_F(StartUp, ALaterStartNeedsNeitherCloudNorWeb) {
