@@ -10,6 +10,7 @@
 #include "platform/local/LocalContentDelivery.h"
 #include "platform/local/LocalCrashReporting.h"
 #include "platform/local/LocalGamingServices.h"
+#include "platform/local/LocalNotificationCenter.h"
 #include "platform/local/LocalPreferences.h"
 #include "platform/local/LocalRealtimeDatabase.h"
 #include "platform/local/LocalRemoteConfiguration.h"
@@ -34,6 +35,7 @@ void ProvideLocalServices(const std::filesystem::path& dataFolder, const std::fi
     services.Provide<AdMediation, LocalAdMediation>();
     services.Provide<Store, LocalStore>();
     services.Provide<AppStore, LocalAppStore>();
+    services.Provide<NotificationCenter, LocalNotificationCenter>();
     services.Provide<WebClient, CurlWebClient>();
     services.Provide<ContentDelivery, LocalContentDelivery>();
 }
