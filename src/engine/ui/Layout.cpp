@@ -132,13 +132,25 @@ void GridLayout::Describe(Fields<GridLayout>& fields) {
     FIELDS(_columns, _cellHeight);
 }
 
+void GridLayout::SetCellSize(Vec2 size) {
+    if (size == Vec2(cellWidth, _cellHeight))
+        return;
+    cellWidth = size.x;
+    _cellHeight = size.y;
+    Invalidate(Object());
+}
+
+int GridLayout::Columns() const {
+    return std::max(1, cellWidth > 0 ? static_cast<int>((Room().x + _spacing) / (cellWidth + _spacing)) : _columns);
+}
+
 Vec2 GridLayout::ContentSize() const {
     const auto rows = static_cast<float>((std::ssize(Items()) + Columns() - 1) / Columns());
     return {Room().x, std::max(0.0f, rows * (_cellHeight + _spacing) - _spacing)};
 }
 
 void GridLayout::Arrange(RectTransform&) {
-    const Vec2 cell((Room().x + _spacing) / Columns() - _spacing, _cellHeight);
+    const Vec2 cell(cellWidth > 0 ? cellWidth : (Room().x + _spacing) / Columns() - _spacing, _cellHeight);
     int index = 0;
     for (RectTransform* item : Items()) {
         item->Place(TopLeft() + Vec2(index % Columns(), index / Columns()) * (cell + _spacing), SizeFor(*item, cell));

@@ -88,13 +88,17 @@ class GridLayout : public LayoutGroup {
 public:
     static void Describe(Fields<GridLayout>& fields);
 
+    /// From now on the cells have this size, and a row holds as many as fit.
+    void SetCellSize(Vec2 size);
+
 private:
     void Arrange(RectTransform&) override;
     Vec2 ContentSize() const override;
-    int Columns() const { return _columns > 1 ? _columns : 1; }
+    int Columns() const;
 
     int _columns = 2;
     float _cellHeight = 100;
+    float cellWidth = 0; ///< Zero while the columns divide the width.
 };
 
 /// Gives its rectangle the size of the label or the layout group on the same object.

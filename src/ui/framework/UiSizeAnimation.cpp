@@ -1,0 +1,35 @@
+#include "ui/framework/UiSizeAnimation.h"
+
+#include "engine/async/Time.h"
+#include "engine/scene/Fields.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
+namespace QuillmereGames::Fernhollow::UI::Animations {
+
+namespace {
+constexpr float NEAR_REST = 0.01f;
+}
+
+COMPONENT(UiSizeAnimation);
+
+void UiSizeAnimation::Describe(Engine::Fields<UiSizeAnimation>& fields) {
+    fields.Add("enabled", &UiSizeAnimation::breathing);
+    FIELDS(_scale, _speed);
+    ACTIONS(SetEnabled);
+}
+
+void UiSizeAnimation::Update(float) {
+    if (breathing && !wasBreathing)
+        startTime = Engine::Time::Now();
+    wasBreathing = breathing;
+
+    if (!breathing && glm::distance(Transform().LocalScale(), original) <= NEAR_REST)
+        return;
+    const auto swing = static_cast<float>(std::sin((Engine::Time::Now() - startTime) * _speed));
+    Transform().SetLocalScale(original * (1 + swing * _scale));
+}
+
+} // namespace QuillmereGames::Fernhollow::UI::Animations
