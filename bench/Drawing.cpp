@@ -20,18 +20,27 @@ children:
       model:
         - {use: house, scale: 0.8, turn: -25, row: [[6, 4], [5, 0, 0, 4.5]]}
         - {use: tree, scale: 0.6, row: [[24, 1], [24, 0, 0, 0.9]]}
-  - {name: Sails, position: [0, 4, 0], MeshRenderer: {model: [{box: [0.5, 2, 0.1], spokes: 4}]}}
+  - {name: Mover, position: [0, 4, 0], MeshRenderer: {model: [{box: [0.5, 2, 0.1], spokes: 4}]}}
+)";
+
+// The yardstick for the game's own frames: 30,000 triangles in the sun, all casting their shadows anew every frame.
+constexpr const char* BARE = R"(
+children:
+  - {rotation: [-46, -48, 0], Sun: {shadowRadius: 22}}
+  - MeshRenderer: {model: [{box: [200, 0.1, 200]}], castsShadow: false}
+  - name: Mover
+    MeshRenderer: {model: [{box: [0.4, 1, 0.4], row: [[50, 0.5], [50, 0, 0, 0.5]]}]}
 )";
 
 /// One frame of the 3D world in the default window, with a part that moves or with everything still.
-void DrawIsland(benchmark::State& state, bool moving) {
+void DrawWorld(benchmark::State& state, const char* world, bool moving) {
     Application application({.contentFolder = CONTENT_FOLDER, .lockstepWorkers = true});
     Prefab::FromFile("prefabs/world/Camera.yaml")->Instantiate(Scene::Root());
-    Transform& sails = Prefab::Load(Node::Parse(TOWN, "town"))->Instantiate(Scene::Root()).Find("Sails")->Transform();
+    Transform& mover = Prefab::Load(Node::Parse(world, "world"))->Instantiate(Scene::Root()).Find("Mover")->Transform();
     RenderTarget target(540, 960);
     const RenderTarget::Scope scope(target);
     auto frame = [&, angle = 0.0f]() mutable {
-        sails.SetLocalEuler({0, 0, moving ? ++angle : 0});
+        mover.SetLocalEuler({0, moving ? ++angle : 0, 0});
         Graphics::Current().ResetCounts();
         SceneRenderer::DrawMainCamera();
         glFinish();
@@ -43,8 +52,15 @@ void DrawIsland(benchmark::State& state, bool moving) {
     state.counters["triangles"] = Graphics::Current().Counts().triangles;
 }
 
-BENCHMARK_CAPTURE(DrawIsland, Still, false)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawIsland, Moving, true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, Still, TOWN, false)
+    ->MeasureProcessCPUTime()
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, Moving, TOWN, true)
+    ->MeasureProcessCPUTime()
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawWorld, Bare, BARE, true)->MeasureProcessCPUTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace QuillmereGames::Fernhollow::Engine
