@@ -37,7 +37,7 @@ COMPONENT(TutorialController);
 
 void TutorialController::Describe(Engine::Fields<TutorialController>& fields) {
     FIELDS(_settings, _loading, _buildMenu, _overlay, _menus, _steps, _loginRewardsNav, _upgradeTab, _boosterBtn,
-           _timewarpBtn, _spinnerBtn);
+           _timewarpBtn, _spinnerBtn, _questsBtn);
 }
 
 int& TutorialController::TutorialLevel() {
@@ -186,7 +186,7 @@ BuildItem* TutorialController::FindRow(int id) const {
 }
 
 void TutorialController::ShowSideButtons(bool shown) const {
-    for (const auto& button : {_boosterBtn, _timewarpBtn, _spinnerBtn})
+    for (const auto& button : {_boosterBtn, _timewarpBtn, _spinnerBtn, _questsBtn})
         if (button)
             button->SetActive(shown);
 }

@@ -52,7 +52,7 @@ private:
     Engine::Ref<UserInterface::MainMenusController> _menus;
     Engine::Ref<TutorialStepsCollection> _steps;
     Engine::Ref<UserInterface::NavigationItem> _loginRewardsNav;
-    Engine::Ref<Engine::SceneObject> _upgradeTab, _boosterBtn, _timewarpBtn, _spinnerBtn;
+    Engine::Ref<Engine::SceneObject> _upgradeTab, _boosterBtn, _timewarpBtn, _spinnerBtn, _questsBtn;
 };
 
 } // namespace QuillmereGames::Fernhollow::CameraControls
