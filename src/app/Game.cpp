@@ -15,7 +15,7 @@ namespace QuillmereGames::Fernhollow::App {
 namespace {
 Options WithDefaults(Options options) {
     if (options.dataFolder.empty())
-        options.dataFolder = Options::DefaultDataFolder();
+        options.dataFolder = options.DefaultDataFolder();
     if (options.cloudFile.empty())
         options.cloudFile = options.dataFolder / "cloud.db";
     return options;

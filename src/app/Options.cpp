@@ -36,17 +36,18 @@ std::filesystem::path Options::DefaultContentFolder() {
     return CONTENT_FOLDER;
 }
 
-std::filesystem::path Options::DefaultDataFolder() {
+std::filesystem::path Options::DefaultDataFolder() const {
+    const std::string name = scene == "main" ? "fernhollow" : "fernhollow-" + std::filesystem::path(scene).filename().string();
     if (const auto shared = FromEnvironment("XDG_DATA_HOME"); shared.is_absolute())
-        return shared / "fernhollow";
+        return shared / name;
     if (const auto home = FromEnvironment("HOME"); !home.empty())
-        return home / ".local/share/fernhollow";
+        return home / ".local/share" / name;
     throw Engine::Error("There is no home folder to save the game in. Choose a folder with --data.");
 }
 
 void Options::AddTo(CLI::App& parser) {
     const auto setSize = [this](const std::string& text) { size = ParseSize(text); };
-    parser.add_option("--data", dataFolder, "Folder of the saved game [$XDG_DATA_HOME/fernhollow]")->type_name("DIR");
+    parser.add_option("--data", dataFolder, "Folder of the saved game [$XDG_DATA_HOME/fernhollow, or fernhollow-SCENE]")->type_name("DIR");
     parser.add_option("--cloud", cloudFile, "File that stands in for the cloud; data folders can share one")
         ->type_name("FILE");
     parser.add_option("--content", contentFolder, "Folder of the game's content")->check(CLI::ExistingDirectory);

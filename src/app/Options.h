@@ -19,8 +19,9 @@ struct Options {
     /// The `content` folder of the checkout that the game was built from.
     static std::filesystem::path DefaultContentFolder();
 
-    /// `$XDG_DATA_HOME/fernhollow`, or `~/.local/share/fernhollow`.
-    static std::filesystem::path DefaultDataFolder();
+    /// `$XDG_DATA_HOME/fernhollow`, or `~/.local/share/fernhollow`. Any scene but the player's has a folder of its own
+    /// beside that, such as `fernhollow-debug`, so that it cannot touch a player's save.
+    std::filesystem::path DefaultDataFolder() const;
 
     /// Declares the options on a parser, which then fills this object in.
     void AddTo(CLI::App& parser);

@@ -4,6 +4,7 @@
 #include "model/economy/CrystalsController.h"
 #include "model/economy/CurrencyController.h"
 #include "model/state/RuntimeData.h"
+#include "platform/Settings.h"
 #include "services/download/ConstructionDownloader.h"
 
 namespace QuillmereGames::Fernhollow::DevTools {
@@ -11,7 +12,8 @@ namespace QuillmereGames::Fernhollow::DevTools {
 COMPONENT(DebugRemoteSave);
 
 Engine::Task<> DebugRemoteSave::Run() {
-    const Initialization::ConstructionResult settings = co_await Initialization::ConstructionDownloader::Download();
+    const std::string address = Platform::Setting("constructionJsonUrl");
+    const auto settings = co_await Initialization::ConstructionDownloader::DownloadFrom(address);
     settings.CompleteDesign();
     co_await Runtime::RuntimeData::Instance().Init();
     co_await Currencies::CrystalsController::Instance().Init();

@@ -10,6 +10,8 @@ namespace QuillmereGames::Fernhollow::Platform {
 struct User {
     std::string id;
     bool anonymous = true;
+    /// Empty when the provider gives none.
+    std::string displayName = {};
 };
 
 struct Credential {

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace QuillmereGames::Fernhollow::Engine {
 
@@ -39,6 +40,8 @@ void Toggle::SetIsOn(bool on) {
     if (std::exchange(_isOn, on) == on)
         return;
     ShowMark();
+    if (const auto* group = Object().GetInParent<ToggleGroup>(Search::IncludeInactive); group && on)
+        group->SwitchOffAllBut(*this);
     OnValueChanged.Invoke(on);
 }
 

@@ -13,9 +13,8 @@ namespace {
 using Downloader = ConstructionDownloader;
 
 /// The template comes from outside, so it is searched and never used as a format.
-std::string GetJsonUrl() {
+std::string GetJsonUrl(std::string url) {
     constexpr std::string_view PLACEHOLDER = "{0}";
-    auto url = Database::RemoteConfig::Instance().Fetch<std::string>(Downloader::JSON_URL_CONFIG_PROPERTY);
     for (auto at = url.find(PLACEHOLDER); at != url.npos; at = url.find(PLACEHOLDER, at + 1))
         url.replace(at, PLACEHOLDER.size(), std::to_string(Downloader::JSON_VERSION));
     return url;
@@ -59,7 +58,11 @@ std::optional<ConstructionResult> FetchCached() try {
 
 Engine::Task<ConstructionResult> ConstructionDownloader::Download() {
     co_await Engine::SwitchToMainThread();
-    auto result = co_await FetchRemote(GetJsonUrl());
+    co_return co_await DownloadFrom(Database::RemoteConfig::Instance().Fetch<std::string>(JSON_URL_CONFIG_PROPERTY));
+}
+
+Engine::Task<ConstructionResult> ConstructionDownloader::DownloadFrom(std::string urlTemplate) {
+    auto result = co_await FetchRemote(GetJsonUrl(std::move(urlTemplate)));
     if (!result)
         result = FetchCached();
     if (!result)

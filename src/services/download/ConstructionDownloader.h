@@ -17,6 +17,8 @@ public:
 
     /// Fails when there is neither a usable download nor a usable copy.
     static Engine::Task<ConstructionResult> Download();
+    /// The same from a given address, for a scene that does without the remote configuration.
+    static Engine::Task<ConstructionResult> DownloadFrom(std::string urlTemplate);
 };
 
 } // namespace QuillmereGames::Fernhollow::Initialization
