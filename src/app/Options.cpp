@@ -37,7 +37,8 @@ std::filesystem::path Options::DefaultContentFolder() {
 }
 
 std::filesystem::path Options::DefaultDataFolder() const {
-    const std::string name = scene == "main" ? "fernhollow" : "fernhollow-" + std::filesystem::path(scene).filename().string();
+    const std::string name =
+        scene == "main" ? "fernhollow" : "fernhollow-" + std::filesystem::path(scene).filename().string();
     if (const auto shared = FromEnvironment("XDG_DATA_HOME"); shared.is_absolute())
         return shared / name;
     if (const auto home = FromEnvironment("HOME"); !home.empty())
@@ -47,7 +48,9 @@ std::filesystem::path Options::DefaultDataFolder() const {
 
 void Options::AddTo(CLI::App& parser) {
     const auto setSize = [this](const std::string& text) { size = ParseSize(text); };
-    parser.add_option("--data", dataFolder, "Folder of the saved game [$XDG_DATA_HOME/fernhollow, or fernhollow-SCENE]")->type_name("DIR");
+    parser
+        .add_option("--data", dataFolder, "Folder of the saved game [$XDG_DATA_HOME/fernhollow, or fernhollow-SCENE]")
+        ->type_name("DIR");
     parser.add_option("--cloud", cloudFile, "File that stands in for the cloud; data folders can share one")
         ->type_name("FILE");
     parser.add_option("--content", contentFolder, "Folder of the game's content")->check(CLI::ExistingDirectory);

@@ -18,22 +18,32 @@ void ConsoleMenu::Describe(Engine::Fields<ConsoleMenu>& fields) {
 
 bool ConsoleMenu::AddLogType(LogLevel type) const {
     switch (type) {
-    case LogLevel::Info: return _logInfo;
-    case LogLevel::Warning: return _logWarning;
-    case LogLevel::Error: return _logError;
-    case LogLevel::Assert: return _logAssert;
-    case LogLevel::Exception: return _logException;
+    case LogLevel::Info:
+        return _logInfo;
+    case LogLevel::Warning:
+        return _logWarning;
+    case LogLevel::Error:
+        return _logError;
+    case LogLevel::Assert:
+        return _logAssert;
+    case LogLevel::Exception:
+        return _logException;
     }
     return false;
 }
 
 std::string ConsoleMenu::GetLogTypePrefix(LogLevel type) {
     switch (type) {
-    case LogLevel::Info: return "[INFO]";
-    case LogLevel::Warning: return "[WARNING]";
-    case LogLevel::Error: return "[ERROR]";
-    case LogLevel::Assert: return "[ASSERT]";
-    case LogLevel::Exception: return "[EXCEPTION]";
+    case LogLevel::Info:
+        return "[INFO]";
+    case LogLevel::Warning:
+        return "[WARNING]";
+    case LogLevel::Error:
+        return "[ERROR]";
+    case LogLevel::Assert:
+        return "[ASSERT]";
+    case LogLevel::Exception:
+        return "[EXCEPTION]";
     }
     return "[EMM...]";
 }

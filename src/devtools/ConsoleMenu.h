@@ -9,7 +9,7 @@
 namespace QuillmereGames::Fernhollow::Engine {
 class Label;
 class ScrollView;
-}
+} // namespace QuillmereGames::Fernhollow::Engine
 
 namespace QuillmereGames::Fernhollow::UserInterface {
 

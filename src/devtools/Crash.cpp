@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 
 #include <sys/mman.h>
+
 #include <csignal>
 #include <cstdlib>
 

@@ -9,7 +9,7 @@ namespace QuillmereGames::Fernhollow::Engine {
 class Button;
 class Prefab;
 class SizeFitter;
-}
+} // namespace QuillmereGames::Fernhollow::Engine
 
 namespace QuillmereGames::Fernhollow::Data {
 class VehicleModel;

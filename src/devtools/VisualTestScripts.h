@@ -6,7 +6,7 @@ namespace QuillmereGames::Fernhollow::Engine {
 class Label;
 class Material;
 class RectTransform;
-}
+} // namespace QuillmereGames::Fernhollow::Engine
 
 namespace QuillmereGames::Fernhollow::DevTools {
 

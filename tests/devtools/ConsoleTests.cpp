@@ -49,7 +49,8 @@ TEST_F(ConsoleTest, MarksEachLevelAndLeavesOutUnknownOnesAndStackTraces) {
         Log::Write({level, "line", "trace"});
     game.TakeLog();
     game.Frames(1);
-    EXPECT_THAT(Lines().Text(), EndsWith("\n[INFO] line\n[WARNING] line\n[ERROR] line\n[ASSERT] line\n[EXCEPTION] line"));
+    EXPECT_THAT(Lines().Text(),
+                EndsWith("\n[INFO] line\n[WARNING] line\n[ERROR] line\n[ASSERT] line\n[EXCEPTION] line"));
 }
 
 TEST_F(ConsoleTest, ShowsLinesFromAWorkerWholeAndInOrder) {
