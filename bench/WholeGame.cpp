@@ -1,6 +1,4 @@
-#include "app/Game.h"
 #include "driver/Driver.h"
-#include "engine/async/Waits.h"
 #include "engine/host/Host.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTarget.h"
@@ -12,7 +10,6 @@
 #include "ui/screens/build/BuildAmount.h"
 
 #include <GLES3/gl3.h>
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -25,15 +22,17 @@ using benchmark::Counter;
 using Runtime::RuntimeData;
 using UserInterface::MainMenusController;
 
-/// The island that is open. It is complete if `built`, as are all before it.
+/// The island that is open, and how far its items and those of all before it are built.
 struct Situation {
     int island;
-    bool built;
+    int percentBuilt;
     const char* cash;
 };
 
-constexpr Situation EMPTY_FIRST{0, false, "1.5K"};
-constexpr Situation COMPLETE_SIXTH{5, true, "1AF"};
+constexpr Situation EMPTY_FIRST{0, 0, "1.5K"};
+constexpr Situation COMPLETE_SIXTH{5, 100, "1AF"};
+/// The most work for MAX mode: nearly every row is open, and the balance pays for all its stages.
+constexpr Situation RICH_SIXTH{5, 80, "1AF"};
 
 void FinishLoading(Driver& game) {
     game.RunUntil([] {
@@ -56,7 +55,7 @@ void Arrange(Driver& game, const Situation& situation) {
         const auto record = save.Progress().GetSet(island, true);
         record->Purchased = true;
         for (const auto& item : Gameplay::GameDesign::BUILD_SETS().at(island)->Items())
-            record->SetItemProgress(item->Id(), situation.built ? item->StagesCount() : 0);
+            record->SetItemProgress(item->Id(), item->StagesCount() * situation.percentBuilt / 100);
     }
     const auto& cash = Currencies::CurrencyController::Instance().Cash();
     Production::ProductionHelpers::UpdateBaseProduction(cash);
@@ -106,11 +105,12 @@ void PlayUndrawn(benchmark::State& state, const Situation& situation) {
         ->Unit(benchmark::kMillisecond)
 UNDRAWN(EmptyFirst, EMPTY_FIRST);
 UNDRAWN(CompleteSixth, COMPLETE_SIXTH);
+UNDRAWN(RichSixth, RICH_SIXTH);
 
 /// One frame, played and drawn.
 void PlayDrawn(benchmark::State& state) {
     Driver game;
-    Arrange(game, {static_cast<int>(state.range(0)), true, "1AF"});
+    Arrange(game, {static_cast<int>(state.range(0)), 100, "1AF"});
     Display display;
     const auto frame = [&] {
         game.Frames(1);
@@ -123,31 +123,6 @@ void PlayDrawn(benchmark::State& state) {
     state.counters["triangles"] = Engine::Graphics::Current().Counts().triangles;
 }
 BENCHMARK(PlayDrawn)->DenseRange(0, 5)->Iterations(60)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-
-Engine::Task<> CloseWindowAfterThisFrame() {
-    co_await Engine::EndOfFrame();
-    SDL_Event quit{.type = SDL_QUIT};
-    SDL_PushEvent(&quit);
-}
-
-/// From an empty data folder until a window has shown one frame and closed. Run it in a process of its own.
-void FirstFrame(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
-    const TemporaryFolder folder;
-    App::Options options;
-    options.dataFolder = folder.Path();
-    std::optional<App::Game> game;
-    for ([[maybe_unused]] auto start : state) {
-        game.emplace(options, std::nullopt);
-        game->LoadScene();
-        CloseWindowAfterThisFrame().Forget();
-        game->PlayInWindow();
-    }
-}
-BENCHMARK(FirstFrame)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 /// Only meaningful in a process of its own, which has drawn nothing.
 void MemoryOverADay(benchmark::State& state) {

@@ -101,6 +101,9 @@ void ShadowMap::Target(Layer& layer) const {
 }
 
 void ShadowMap::Draw(const std::vector<Caster>& casters) const {
+    // The first frame has no island yet, and need not wait for the shader.
+    if (casters.empty())
+        return;
     const auto shader = Shader::FromFile("shaders/shadow.glsl");
     shader->Use();
     shader->Set("uViewProjection", lightView);
