@@ -104,6 +104,22 @@ TEST_F(MainRoad, AShortAbsenceIsPaidOnceAndLeavesAPopupOpen) {
     game.Away(300);
     EXPECT_EQ(Cash().Balance() - before, 300 * 100 / 4);
     EXPECT_EQ(Screen(), "Settings");
+
+    Menus().ShowRoulette();
+    game.Away(10);
+    EXPECT_EQ(Screen(), "Roulette");
+}
+
+TEST_F(MainRoad, TimeAtAnOpenOfferIsNotPaidAsTimeAway) {
+    const BigNumber offered = ReturnToAnOffer();
+    game.Away(10);
+    game.Run(20);
+    const BigNumber before = Cash().Balance();
+    game.Press("Collect");
+    game.Frames(1);
+    EXPECT_FALSE(Save().UnpaidAbsence());
+    // The frame may have paid a second of ordinary income as well.
+    EXPECT_LE(Cash().Balance() - before - offered, 10 * 100 / 4 + 100);
 }
 
 TEST_F(MainRoad, AnAbsenceDuringLoadingWaitsForItsEnd) {

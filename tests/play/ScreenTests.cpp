@@ -1,5 +1,6 @@
 #include "driver/PlayTest.h"
 #include "model/economy/BoostsController.h"
+#include "model/economy/OfflineEarnings.h"
 #include "model/economy/Prestige.h"
 #include "platform/Store.h"
 #include "services/ads/AdsManager.h"
@@ -32,11 +33,26 @@ protected:
     /// Taps through the steps of the tutorial level that is due.
     void FollowTutorial() {
         game.RunUntil(TutorialHoldsInput, 5);
-        for (int step = 0; TutorialHoldsInput() && step < 10; ++step) {
-            game.Run(0.6);
-            game.Tap(game.IsShown("Cut-out") ? game.Node("Cut-out").rect.Center() : Engine::Vec2(270, 480));
-            game.Run(0.6);
-        }
+        for (int step = 0; TutorialHoldsInput() && step < 10; ++step)
+            TapTutorialStep();
+    }
+
+    void TapTutorialStep() {
+        game.Run(0.6);
+        game.Tap(game.IsShown("Cut-out") ? game.Node("Cut-out").rect.Center() : Engine::Vec2(270, 480));
+        game.Run(0.6);
+    }
+
+    void BeginAtTutorialLevel(int level) {
+        game.Frames(1);
+        game.RunUntil([] { return Save().Initialized(); });
+        Save().Levels().TutorialStep = level;
+        FinishLoading();
+    }
+
+    static void MeetRequirementsOf(int id) {
+        for (const auto& [item, stages] : Gameplay::GameDesign::BUILD_SETS()[0]->Items()[id]->Requirements())
+            Build(item->Id(), std::max(stages, Built(item->Id())));
     }
 };
 
@@ -49,8 +65,7 @@ TEST_F(Screens, ANewPlayerIsLedThroughTheTutorial) {
     for (const int unlockedUpTo : {2, 4, 5}) {
         const int level = Save().Levels().TutorialStep;
         Menus().ShowBuildMenu();
-        for (const auto& [item, stages] : Gameplay::GameDesign::BUILD_SETS()[0]->Items()[unlockedUpTo]->Requirements())
-            Build(item->Id(), std::max(stages, Built(item->Id())));
+        MeetRequirementsOf(unlockedUpTo);
         FollowTutorial();
         EXPECT_EQ(Save().Levels().TutorialStep, level + 1);
         game.Restart();
@@ -73,6 +88,46 @@ TEST_F(Screens, TheTutorialLetsGoOfTheInputWhenItsTargetDisappears) {
     game.Node("Lists/Items").object->SetActive(false);
     game.Run(1);
     EXPECT_TRUE(game.IsShown("Tutorial/Coins"));
+}
+
+TEST_F(Screens, QuittingAfterTheTutorialsGiftDoesNotBringItAgain) {
+    BeginAtTutorialLevel(2);
+    MeetRequirementsOf(4);
+    game.RunUntil(TutorialHoldsInput, 5);
+    TapTutorialStep();
+    ASSERT_EQ(Crystals().Balance(), 25);
+    ASSERT_TRUE(TutorialHoldsInput());
+
+    game.Restart();
+    FinishLoading();
+    TapTutorialStep();
+    EXPECT_EQ(Crystals().Balance(), 25);
+    EXPECT_TRUE(game.IsShown("Open Boosts"));
+}
+
+TEST_F(Screens, TheTutorialDoesNotCloseTheOfflineOfferUnderItsAd) {
+    BeginAtTutorialLevel(4);
+    Build(0, 100);
+    game.Away(3600);
+    const BigNumber offered = Production::OfflineEarnings::Unpaid().value().Income();
+    game.Run(1);
+    Press("Double");
+    const BigNumber price = Gameplay::GameDesign::BUILD_SETS()[1]->PriceCash();
+    Cash().SetBalance(price);
+    WatchAd();
+    EXPECT_GE(Cash().Balance() - price, offered * 2);
+    FollowTutorial();
+    EXPECT_EQ(Screen(), "Map");
+}
+
+TEST_F(Screens, TheSettingsDoNotReopenOnTheQuestionAboutDeleting) {
+    Begin();
+    Press("Open Settings");
+    Press("Delete");
+    Press("Build Tab");
+    ASSERT_EQ(Screen(), "Build Menu");
+    Press("Open Settings");
+    EXPECT_FALSE(game.IsShown("Really Delete"));
 }
 
 TEST_F(Screens, BoostsAndTimeWarpsAreBoughtUsedAndGivenAway) {
@@ -144,6 +199,13 @@ TEST_F(Screens, APurchaseDeliveredWithNobodyWaitingIsKeptAndGrantedOnce) {
         Begin();
         EXPECT_EQ(Crystals().Balance(), 60);
     }
+}
+
+TEST_F(Screens, AStarterPackDeliveredWhileItsCardIsHiddenIsGranted) {
+    Begin();
+    Engine::Service<Platform::Store>().Delivered.Invoke({"starter_pack"});
+    game.Run(1);
+    EXPECT_EQ(Crystals().Balance(), 110);
 }
 
 TEST_F(Screens, TheStarterPackOpensTheStoreOnceAndGrantsItsPrizes) {

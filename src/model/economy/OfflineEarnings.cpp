@@ -13,10 +13,12 @@ std::optional<OfflineEarnings> OfflineEarnings::Unpaid() {
     const auto absence = RuntimeData::Instance().UnpaidAbsence();
     if (!absence)
         return std::nullopt;
+    const Engine::DateTime end = absence->End.value_or(Engine::Clock::UtcNow());
     OfflineEarnings earnings;
     earnings.absence = *absence;
-    earnings.length = Engine::Clock::UtcNow() - absence->Start;
-    earnings.income = ProductionHelpers::CalculateOfflineIncome(CurrencyController::Instance().Cash(), absence->Start);
+    earnings.length = end - absence->Start;
+    earnings.income =
+        ProductionHelpers::CalculateOfflineIncome(CurrencyController::Instance().Cash(), absence->Start, end);
     return earnings;
 }
 

@@ -5,7 +5,7 @@
 
 namespace QuillmereGames::Fernhollow::Production {
 
-/// What the absence that is still unpaid has earned, up to the moment it was looked at.
+/// What the absence that is still unpaid has earned.
 class OfflineEarnings {
 public:
     static std::optional<OfflineEarnings> Unpaid();

@@ -99,9 +99,13 @@ BigNumber ProductionHelpers::CalculateGeneratorProduction(const Currency&) {
 }
 
 BigNumber ProductionHelpers::CalculateOfflineIncome(const Currency& currency, DateTime from) {
+    return CalculateOfflineIncome(currency, from, Engine::Clock::UtcNow());
+}
+
+BigNumber ProductionHelpers::CalculateOfflineIncome(const Currency& currency, DateTime from, DateTime until) {
     const auto& levels = RuntimeData::Instance().Levels();
     const TimeSpan cap = AtLevel(GameDesign::OFFLINE_CASH_TIME(), levels.OfflineTimeLevel).span;
-    const DateTime end = std::min(Engine::Clock::UtcNow(), from + cap);
+    const DateTime end = std::min(until, from + cap);
     if (end <= from)
         return BigNumber::ZERO;
     const auto& fraction = AtLevel(GameDesign::OFFLINE_CASH_FRACTION(), levels.OfflineProductionLevel).fraction;

@@ -33,6 +33,7 @@ public:
 
     /// What an absence that began at `from` (UTC) has earned until now. One that begins in the future earns nothing.
     static BigNumber CalculateOfflineIncome(const Currency& currency, Engine::DateTime from);
+    static BigNumber CalculateOfflineIncome(const Currency& currency, Engine::DateTime from, Engine::DateTime until);
 };
 
 } // namespace QuillmereGames::Fernhollow::Production

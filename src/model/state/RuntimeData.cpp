@@ -145,14 +145,14 @@ void RuntimeData::Stamp() {
 }
 
 void RuntimeData::BeginAbsence(Engine::DateTime start) {
-    unpaid.push_back({start, ++departures});
+    unpaid.push_back({start, ++departures, std::nullopt});
     Levels().PreviouslyActive = unpaid.front().Start;
 }
 
 std::optional<Absence> RuntimeData::UnpaidAbsence() const {
     if (unpaid.empty())
         return std::nullopt;
-    return Absence{unpaid.front().Start, unpaid.back().Departure};
+    return Absence{unpaid.front().Start, unpaid.back().Departure, unpaid.back().End};
 }
 
 bool RuntimeData::SettleAbsence(const Absence& absence) {
@@ -177,10 +177,13 @@ void RuntimeData::OnApplicationFocus(bool focused) {
 
 void RuntimeData::OnApplicationPause(bool paused) {
     const bool wasInBackground = std::exchange(inBackground, paused);
-    if (!initialized || wasInBackground)
+    if (!initialized)
         return;
     // A return with no leaving before it is the machine waking up: the player has been gone since the last save.
-    BeginAbsence(paused ? Engine::Clock::UtcNow() : lastStamped);
+    if (!wasInBackground)
+        BeginAbsence(paused ? Engine::Clock::UtcNow() : lastStamped);
+    if (!paused && !unpaid.empty() && !unpaid.back().End)
+        unpaid.back().End = Engine::Clock::UtcNow();
 }
 
 void RuntimeData::OnApplicationQuit() {

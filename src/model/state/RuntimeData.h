@@ -13,6 +13,8 @@ struct Absence {
     Engine::DateTime Start;
     /// Counts the player's departures; the absence covers those up to this one.
     int Departure = 0;
+    /// When the player came back; income has run as usual since. Without it, the absence lasts until now.
+    std::optional<Engine::DateTime> End;
 };
 
 /// Owns the player's save: loads it, hands out its sections, and stores it every few seconds, on going to the

@@ -168,7 +168,9 @@ void MainMenusController::ShowOfflineProduction(bool showBuildMenuFallback) {
     }
     if (absence)
         absence->Pay(1);
-    if (showBuildMenuFallback && !dynamic_cast<AnimatedPopupMenu*>(Current().Get()))
+    const bool popupIsOpen =
+        Current() && (Current() == _rouletteMenu || dynamic_cast<AnimatedPopupMenu*>(Current().Get()));
+    if (showBuildMenuFallback && !popupIsOpen)
         ShowBuildMenu();
 }
 

@@ -18,7 +18,7 @@ void SettingsMenu::Describe(Engine::Fields<SettingsMenu>& fields) {
     fields.Inherit<AnimatedPopupMenu>();
     FIELDS(OnLogIn, OnLogOut, OnDeleteAccount, _musicEnabledButton, _soundEnabledButton, _vibrationEnabledButton,
            _loginButton, _logoutButton, _deleteAccountButton, _musicEnabledCross, _soundEnabledCross,
-           _vibrationEnabledCross, _loginBtnContainer, _logoutBtnContainer, _idText);
+           _vibrationEnabledCross, _loginBtnContainer, _logoutBtnContainer, _deleteQuestion, _idText);
 }
 
 void SettingsMenu::Start() {
@@ -54,6 +54,12 @@ void SettingsMenu::Update(float) {
         return;
     _idText->SetText(accounts.UserId());
     ShowSignedIn(!accounts.IsAnonymous());
+}
+
+void SettingsMenu::OnCloseAnimationFinished() {
+    AnimatedPopupMenu::OnCloseAnimationFinished();
+    if (_deleteQuestion)
+        _deleteQuestion->SetActive(false);
 }
 
 void SettingsMenu::ShowSignedIn(bool signedIn) const {

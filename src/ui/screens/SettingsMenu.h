@@ -24,6 +24,7 @@ public:
 private:
     void Start() override;
     void Update(float) override;
+    void OnCloseAnimationFinished() override;
     void BindAccountButton(Engine::Button& button, Engine::Event<>& event, bool signedInAfterwards);
     void ShowSignedIn(bool signedIn) const;
 
@@ -31,6 +32,7 @@ private:
         _logoutButton, _deleteAccountButton;
     Engine::Ref<Engine::SceneObject> _musicEnabledCross, _soundEnabledCross, _vibrationEnabledCross, _loginBtnContainer,
         _logoutBtnContainer;
+    Engine::Ref<Engine::SceneObject> _deleteQuestion; ///< Closes with the popup, however that is left.
     Engine::Ref<Engine::Label> _idText;
 };
 

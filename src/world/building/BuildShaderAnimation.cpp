@@ -72,7 +72,9 @@ void BuildShaderAnimation::SetProgress(float normalized) {
         if (normalized < 1)
             StopAnimations(part);
         part.Renderer->Object().SetActive(normalized > 0);
-        if (normalized > 0 && normalized < 1)
+        if (normalized >= 1)
+            SetCompleteMaterial(part);
+        else if (normalized > 0)
             SetBuildMaterials(part, CalculateCutoff(normalized));
     }
 }

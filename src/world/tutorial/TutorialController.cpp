@@ -97,7 +97,8 @@ Routine TutorialController::WaitForTrigger(int level) {
     default:
         co_await WaitUntil([this] {
             const BigNumber& price = Gameplay::GameDesign::BUILD_SETS().at(1)->PriceCash();
-            return _menus->Current() != _loading &&
+            // This level goes to the build sheet, which would take the offline offer away, even during its ad.
+            return _menus->Current() != _loading && !Runtime::RuntimeData::Instance().UnpaidAbsence() &&
                    Currencies::CurrencyController::Instance().Cash().Balance() >= price;
         });
     }
@@ -145,6 +146,8 @@ Routine TutorialController::ProcessTaskIEnum(TutorialStep step) {
     const auto* click = std::get_if<ClickTutorialStep>(&step.Kind);
     if (click && step.Name == BOOSTER_STEP_NAME) {
         Currencies::CrystalsController::Instance().AddCrystals(CRYSTAL_GIFT, "tutorial_crystals");
+        // The level is saved as done together with its gift, or quitting before its last step would give that again.
+        TutorialLevel() = step.TutorialId + 1;
         if (click->Button)
             UserInterface::UIAnimations::Instance().PlayCrystalsEffect(click->Button->Transform().Position(), 1);
         co_await Delay(0.2);

@@ -55,6 +55,13 @@ TEST_F(BuildEffect, ShowsASavedStateWithoutPlayingAnything) {
     EXPECT_TRUE(PlayingParticles().empty());
 }
 
+TEST_F(BuildEffect, AnItemThatAnotherSaveHasFinishedIsNoLongerCut) {
+    item.SetProgress(0.25f);
+    item.SetProgress(1);
+    EXPECT_EQ(top.Materials(), own);
+    EXPECT_TRUE(spire.Enabled());
+}
+
 TEST_F(BuildEffect, AGrowthPlaysOnlyWhereTheCutCrossesAndLeavesNothingCutBelowIt) {
     item.UpdateProgress(0.1f);
     Run(2);
