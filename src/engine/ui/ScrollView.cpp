@@ -26,6 +26,7 @@ COMPONENT(ScrollView);
 void ScrollView::Describe(Fields<ScrollView>& fields) {
     fields.Inherit<Control>();
     FIELDS(_content);
+    ACTIONS(ScrollToTop);
 }
 
 void ScrollView::SetContent(Ref<RectTransform> content) {
