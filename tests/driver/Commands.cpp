@@ -70,6 +70,10 @@ Json ToJson(const Engine::LogLine& line) {
     return {{"level", line.level == Info ? "info" : line.level == Warning ? "warning" : "error"}, {"text", line.text}};
 }
 
+Json ToJson(const PendingNotification& pending) {
+    return {{"type", pending.type}, {"title", pending.title}, {"text", pending.text}, {"at", pending.at.ToString()}};
+}
+
 template <class T>
 Json ToJson(const std::vector<T>& items) {
     Json list = Json::array();
@@ -84,6 +88,10 @@ bool Act(Driver& driver, const std::string& command, Arguments& arguments) {
         driver.Run(arguments.Number());
     } else if (command == "away") {
         driver.Away(arguments.Number());
+    } else if (command == "leave") {
+        driver.Leave();
+    } else if (command == "open") {
+        driver.ReturnThrough(arguments.Word());
     } else if (command == "press") {
         driver.Press(arguments.Rest());
     } else if (command == "tap") {
@@ -119,6 +127,8 @@ Json Ask(Driver& driver, const std::string& command, Arguments& arguments) {
         return {{"lines", ToJson(driver.TakeLog())}};
     if (command == "events")
         return {{"events", driver.TakeEvents()}};
+    if (command == "notifications")
+        return {{"notifications", ToJson(driver.PendingNotifications())}};
     if (command == "user") {
         const auto user = driver.User();
         return {{"id", user ? Json(user->id) : Json()}, {"anonymous", user ? Json(user->anonymous) : Json()}};

@@ -28,6 +28,14 @@ struct SignedInUser {
     bool anonymous;
 };
 
+struct PendingNotification {
+    /// The name of its `NotificationType`.
+    std::string type;
+    std::string title, text;
+    /// In UTC.
+    Engine::DateTime at;
+};
+
 /// Plays the real game, with its real content and local services, on a virtual clock and without a display. The scene
 /// loads with the first frame, so `Set`, `Config` and `Fail` can prepare a start. What cannot be done throws.
 ///
@@ -50,6 +58,12 @@ public:
 
     /// Goes to the background, moves the clock (also backwards) and returns.
     void Away(double seconds);
+    /// Goes to the background and stays there, until `Away` or `ReturnThrough`.
+    void Leave();
+    /// Earliest first.
+    std::vector<PendingNotification> PendingNotifications() const;
+    /// Moves the clock to a second after the pending notification of this type is shown, and returns by tapping it.
+    void ReturnThrough(const std::string& type);
     /// Ends the game as closing the window does, or as a kill does.
     void Quit();
     void Kill();

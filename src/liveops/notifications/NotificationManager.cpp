@@ -7,6 +7,7 @@
 #include "liveops/notifications/AndroidNotificationPlatform.h"
 #include "liveops/notifications/NotificationTexts.h"
 #include "liveops/offers/OffersManager.h"
+#include "liveops/seasonpass/SeasonPassManager.h"
 #include "platform/Preferences.h"
 
 namespace QuillmereGames::Fernhollow::Notifications {
@@ -91,6 +92,9 @@ void NotificationManager::QueueReminders() {
     const DateTime now = Clock::UtcNow();
     CheckAndAdd(TwentyFourHours, now + TimeSpan::FromHours(24));
     CheckAndAdd(OneWeek, now + TimeSpan::FromDays(7));
+
+    if (const auto* seasons = SeasonPass::SeasonPassManager::Instance(); seasons && seasons->Current())
+        CheckAndAdd(SeasonPassRefreshed, now + seasons->Current()->TimeRemaining());
 
     if (const auto* offers = Offers::OffersManager::Instance(); offers && offers->Initialized()) {
         if (offers->OfferAvailable())
