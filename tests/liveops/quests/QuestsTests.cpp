@@ -111,6 +111,15 @@ TEST_F(Quests, AGiftIsPaidOnlyWhileItIsOpen) {
     EXPECT_TRUE(game.IsShown("Gift/Free"));
 }
 
+TEST_F(Quests, ANotificationBringsThePlayerBackToTheNextGift) {
+    Begin();
+    ASSERT_TRUE(Gifts().CollectFreeGift(10));
+    game.Leave();
+    game.ReturnThrough("DailyRewardAvailable");
+    game.Frames(2);
+    EXPECT_TRUE(Gifts().IsFirstGiftAvailable());
+}
+
 TEST_F(Quests, TheCashChainGoesOnAcrossARestart) {
     Begin();
     Crystals().SetCrystals(0);
