@@ -53,6 +53,8 @@ void UserSaveText::Load(const std::function<void(const std::string&)>& read) {
 }
 
 void UserSaveText::MoveTo(const std::string& account) const {
+    // A game moves only to an account that has none, so a text found there belongs to a deleted one.
+    Preferences().DeleteKey(Key(name, account));
     if (const auto text = Preferences().Find(Key(name, user))) {
         Preferences().SetString(Key(name, account), *text);
         Preferences().DeleteKey(Key(name, user));

@@ -106,6 +106,14 @@ TEST_F(NotificationsTest, FollowsTheOffersAndTheSeasonWhenAllowed) {
     EXPECT_THAT(PendingOnLeaving(), Contains("SpecialOfferEnding 03-04T13:00"));
 }
 
+TEST_F(NotificationsTest, TheGiftsReminderOutlastsClosingTheWindow) {
+    const std::string types = R"(["daily_reward_available"])";
+    BeginAllowing(types);
+    game.Restart();
+    BeginAllowing(types);
+    EXPECT_THAT(PendingOnLeaving(), ElementsAre(HasSubstr("DailyRewardAvailable")));
+}
+
 TEST_F(NotificationsTest, StartsEmptyAfterDamagedPreferences) {
     auto& preferences = Engine::Service<Platform::Preferences>();
     preferences.SetString("notifications_queue", R"({"OneWeek": )");

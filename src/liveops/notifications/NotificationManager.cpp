@@ -79,8 +79,11 @@ void NotificationManager::OnApplicationFocus(bool focused) {
 }
 
 void NotificationManager::CheckAndAdd(NotificationType type, DateTime time) {
-    if (initialized && std::find(allowed.begin(), allowed.end(), type) != allowed.end())
-        queue.Set(type, time.WithKind(Engine::DateTimeKind::Utc));
+    if (!initialized || std::find(allowed.begin(), allowed.end(), type) == allowed.end())
+        return;
+    queue.Set(type, time.WithKind(Engine::DateTimeKind::Utc));
+    // A window can be closed without ever losing focus.
+    Engine::Service<Platform::Preferences>().SetString(QUEUE_KEY, queue.ToString());
 }
 
 void NotificationManager::EnableNotifications() const {

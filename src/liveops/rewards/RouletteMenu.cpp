@@ -1,5 +1,6 @@
 #include "liveops/rewards/RouletteMenu.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
@@ -75,12 +76,20 @@ void RouletteMenu::Update(float) {
     _buySpinButton->Object().SetActive(spins <= 0);
 }
 
-// The spin is paid for, so a player who leaves while the wheel turns still gets its prize.
+void RouletteMenu::OnApplicationPause(bool paused) {
+    if (paused)
+        PayBeforeLeaving();
+}
+
 void RouletteMenu::OnApplicationQuit() {
-    if (!winner)
+    PayBeforeLeaving();
+}
+
+// Leaving saves the game with the spin charged, and the player may never be back to see the wheel stop.
+void RouletteMenu::PayBeforeLeaving() {
+    if (!winner || paidEarly)
         return;
-    spinAnimation.Cancel();
-    Grant(*std::exchange(winner, std::nullopt));
+    paidEarly = Grant(*winner);
     Runtime::RuntimeData::Instance().Save().Forget();
 }
 
@@ -150,11 +159,11 @@ void RouletteMenu::Spin(size_t segment) {
     };
     const auto loops = static_cast<float>(_spinLoops);
     const float endAngle = CalculateSpinEndAngle(*_rewardDisplays[segment]);
-    spinAnimation = Tween::Sequence(this)
-                        .Append(turn(-FULL_TURN, _spinSpeedUpAnimationDuration, Ease::InCubic))
-                        .Append(turn(-FULL_TURN * loops, _spinAnimationDuration * loops, Ease::Linear))
-                        .Append(turn(endAngle - 2 * FULL_TURN, _spinSlowDownAnimationDuration, Ease::OutCubic))
-                        .AppendCall([this] { OnSpinComplete(); });
+    Tween::Sequence(this)
+        .Append(turn(-FULL_TURN, _spinSpeedUpAnimationDuration, Ease::InCubic))
+        .Append(turn(-FULL_TURN * loops, _spinAnimationDuration * loops, Ease::Linear))
+        .Append(turn(endAngle - 2 * FULL_TURN, _spinSlowDownAnimationDuration, Ease::OutCubic))
+        .AppendCall([this] { OnSpinComplete(); });
 }
 
 float RouletteMenu::CalculateSpinEndAngle(const RouletteRewardDisplay& display) const {
@@ -166,7 +175,8 @@ float RouletteMenu::CalculateSpinEndAngle(const RouletteRewardDisplay& display) 
 void RouletteMenu::OnSpinComplete() {
     const size_t segment = *std::exchange(winner, std::nullopt);
     SetButtonsEnabled(true);
-    Grant(segment).PlayEffect(_rewardDisplays[segment]->Target().Position());
+    const LoginRewards::Prize prize = paidEarly ? *std::exchange(paidEarly, std::nullopt) : Grant(segment);
+    prize.PlayEffect(_rewardDisplays[segment]->Target().Position());
     Play(_rewardSoundEffect);
     PlayGlowAnimation();
 }

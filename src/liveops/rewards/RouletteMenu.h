@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/Tween.h"
 #include "engine/async/Task.h"
 #include "engine/base/WeightedChoice.h"
 #include "liveops/rewards/RouletteReward.h"
@@ -36,7 +35,9 @@ private:
     using Sound = std::shared_ptr<Engine::AudioClip>;
 
     void Update(float) override;
+    void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void PayBeforeLeaving();
 
     void SetupRewards();
     void SetButtonsEnabled(bool enabled) const;
@@ -70,9 +71,10 @@ private:
 
     Engine::Ref<Engine::CanvasGroup> group;
     Engine::WeightedChoice<size_t> rewardIdRandomizer;
-    Engine::Tween spinAnimation;
     /// The segment that the running spin will stop on.
     std::optional<size_t> winner;
+    /// Its prize, if the player left while the wheel was turning.
+    std::optional<LoginRewards::Prize> paidEarly;
     bool watchingAd = false;
 };
 

@@ -5,6 +5,7 @@
 #include "liveops/missions/MissionsManager.h"
 #include "liveops/missions/UIMissionItem.h"
 #include "platform/Preferences.h"
+#include "services/auth/AuthenticationManager.h"
 
 namespace QuillmereGames::Fernhollow::Testing {
 namespace {
@@ -198,6 +199,28 @@ TEST_F(Quests, ProgressFollowsAGuestToTheAccountAndStaysThere) {
         EXPECT_TRUE(game.ShowsText(signedIn ? "Collect 10M cash" : "Collect 500K cash"));
         Press("Quests Dialog/Window/Close");
     }
+}
+
+TEST_F(Quests, ANewGameOnADeletedAccountHasAllItsMissions) {
+    const auto signIn = [this] {
+        Press("Open Settings");
+        Press("Sign In");
+        game.Press("Robin");
+        Begin();
+    };
+    Begin();
+    signIn();
+    Cash().SetBalance(600'000);
+    OpenMissions();
+    Press("Mission/Complete/Claim");
+    Press("Quests Dialog/Window/Close");
+    ASSERT_EQ(CashGoal(), "Collect 10M cash");
+
+    game.Await(game.Find<Authentication::AuthenticationManager>().DeleteAccountAsync());
+    game.Restart();
+    Begin();
+    signIn();
+    EXPECT_EQ(CashGoal(), "Collect 500K cash");
 }
 
 TEST_F(Quests, DamagedTextsAreSetAsideAndTheGamePlaysOn) {

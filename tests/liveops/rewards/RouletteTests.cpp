@@ -133,6 +133,25 @@ TEST_F(Roulette, AWheelWithoutAUsableTableChargesNothingAndCanBeClosed) {
     EXPECT_FALSE(game.IsShown("Broken"));
 }
 
+TEST_F(Roulette, LeavingWhileTheWheelTurnsPaysOnceWhetherOrNotTheGameSurvives) {
+    Open(2);
+    for (const bool killed : {false, true}) {
+        const Holdings before = Held();
+        SeedToDraw(6);
+        Press("Choices/Spin");
+        game.Leave();
+        if (killed) {
+            game.Kill();
+            Restart();
+        } else {
+            game.Away(0);
+            RunUntilStopped();
+        }
+        EXPECT_EQ(Held().at("spins"), before.at("spins") - 1) << killed;
+        EXPECT_EQ(Held().at("crystals"), before.at("crystals") + 10) << killed;
+    }
+}
+
 TEST_F(Roulette, QuittingWhileTheWheelTurnsKeepsThePrize) {
     Open(1);
     const Holdings before = Held();
