@@ -27,7 +27,7 @@ void LocalPreferences::SetString(const std::string& key, const std::string& valu
     SQLite::Statement store(*database, "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
     store.bind(1, key);
     store.bind(2, value);
-    store.exec();
+    WriteToSqliteFile(*database, store);
     values[key] = value;
 }
 
@@ -35,7 +35,7 @@ void LocalPreferences::DeleteKey(const std::string& key) {
     const std::lock_guard lock(mutex);
     SQLite::Statement remove(*database, "DELETE FROM preferences WHERE key = ?");
     remove.bind(1, key);
-    remove.exec();
+    WriteToSqliteFile(*database, remove);
     values.erase(key);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Errors.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <fmt/core.h>
 
 namespace QuillmereGames::Fernhollow::Platform {
@@ -20,6 +21,13 @@ std::unique_ptr<SQLite::Database> OpenSqliteFile(const std::filesystem::path& fi
     } catch (const std::exception& error) {
         throw Engine::Error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
     }
+}
+
+void WriteToSqliteFile(const SQLite::Database& database, SQLite::Statement& change) try {
+    change.exec();
+} catch (const SQLite::Exception& error) {
+    throw Engine::Error(
+        fmt::format("Cannot write {}: {}. The disk may be full or read-only.", database.getFilename(), error.what()));
 }
 
 } // namespace QuillmereGames::Fernhollow::Platform

@@ -1,11 +1,15 @@
 #include "services/auth/AuthenticationManager.h"
 
+#include "engine/base/Clock.h"
 #include "engine/scene/Fields.h"
 #include "foundations/Logger.h"
 #include "model/state/RuntimeData.h"
+#include "platform/Preferences.h"
 #include "services/auth/Authenticator.h"
 
 #include <fmt/core.h>
+
+#include <cmath>
 
 namespace QuillmereGames::Fernhollow::Authentication {
 
@@ -16,6 +20,29 @@ namespace {
 Platform::Accounts& Accounts() {
     return Engine::Service<Platform::Accounts>();
 }
+
+/// A sign-in that is cut short can leave a copy of the guest's game in the account while the guest plays on. This
+/// notes when the copy is made, so that the next attempt does not take it for the account's own game.
+class GuestCopyNote {
+public:
+    GuestCopyNote(const Platform::User& guest, const Platform::User& account)
+        : key("guest_copied_" + guest.id + "_to_" + account.id) {}
+
+    void Write() const { Preferences().SetString(key, Engine::Clock::UtcNow().ToString()); }
+
+    /// False once the copy has been played anywhere, since that stamps it anew.
+    bool Describes(const Runtime::RuntimeModel& save) const {
+        constexpr double MOST_SECONDS_UNTIL_STORED = 2;
+        const auto noted = Preferences().Find(key);
+        return noted && std::abs((save.Levels->PreviouslyActive - Engine::DateTime::Parse(*noted)).TotalSeconds()) <=
+                            MOST_SECONDS_UNTIL_STORED;
+    }
+
+private:
+    static Platform::Preferences& Preferences() { return Engine::Service<Platform::Preferences>(); }
+
+    std::string key;
+};
 } // namespace
 
 COMPONENT(AuthenticationManager);
@@ -64,7 +91,11 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
         SetUser(co_await Accounts().SignInWithCredential(std::move(credential)));
         // This device's copy may be older than what another device has stored since.
         const auto accountSave = co_await data->FetchCloudSave();
-        co_await data->ReplaceSave(accountSave ? accountSave : guestSave);
+        const GuestCopyNote note(guest, user);
+        const bool hasOwnGame = accountSave && !note.Describes(*accountSave);
+        if (!hasOwnGame)
+            note.Write();
+        co_await data->ReplaceSave(hasOwnGame ? accountSave : guestSave);
         Accounts().ConfirmSignIn();
     } catch (...) {
         failure = std::current_exception();

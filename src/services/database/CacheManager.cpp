@@ -59,8 +59,9 @@ std::optional<CacheItem> CacheManager::TryGetFromCache(const std::string& path) 
 void CacheManager::Write(const std::string& path, std::optional<std::string> json) {
     const std::lock_guard lock(mutex);
     const CacheItem& item = cache[path] = {Engine::Clock::UtcNow(), std::move(json)};
-    Preferences().SetString(pathsKey, JoinedPaths());
+    // In this order, a kill or a full disk never leaves the list naming an entry that is not there.
     Preferences().SetString(prefix + path, JsonText::Write(ToJson(item)));
+    Preferences().SetString(pathsKey, JoinedPaths());
 }
 
 void CacheManager::Delete(const std::string& path) {

@@ -1,0 +1,126 @@
+#include "engine/base/Errors.h"
+#include "survival/Player.h"
+
+#include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace QuillmereGames::Fernhollow::Testing {
+
+namespace {
+
+using namespace ::testing;
+namespace fs = std::filesystem;
+
+/// While it lasts, this process can write to no file. That may include the test's own output, so check afterwards.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+
+private:
+    rlimit usual{};
+    sighandler_t usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// While it lasts, a folder and its files can only be read. Root is above permissions, so it becomes nobody.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path path) : folder(std::move(path)) {
+        Permit(static_cast<fs::perms>(0555));
+        EXPECT_EQ(seteuid(user == 0 ? NOBODY : user), 0);
+    }
+    ~ReadOnlyFolder() {
+        EXPECT_EQ(seteuid(user), 0);
+        // A change of user makes the process untraceable, and the leak checker needs to trace it.
+        prctl(PR_SET_DUMPABLE, 1);
+        Permit(fs::perms::owner_all);
+    }
+
+private:
+    static constexpr uid_t NOBODY = 65534;
+
+    void Permit(fs::perms permissions) const {
+        fs::permissions(folder, permissions);
+        for (const auto& entry : fs::directory_iterator(folder))
+            fs::permissions(entry, permissions);
+    }
+
+    const fs::path folder;
+    const uid_t user = geteuid();
+};
+
+/// Each test begins with a saved game of 11 crystals.
+class BadDisk : public Test {
+protected:
+    BadDisk() {
+        options.dataFolder = folder.Path();
+        Start().Earn();
+    }
+
+    Player& Start() {
+        player.reset();
+        player.emplace(options).Begin();
+        return *player;
+    }
+
+    template <class Trouble>
+    std::string ErrorOfAStartWith(const auto&... arguments) try {
+        player.reset();
+        const Trouble trouble(arguments...);
+        Start();
+        return "";
+    } catch (const Engine::Error& error) {
+        return error.what();
+    }
+
+    TemporaryFolder folder;
+    DriverOptions options;
+    std::optional<Player> player;
+};
+
+TEST_F(BadDisk, AStartOnAFullDiskSaysSoAndLeavesTheSave) {
+    EXPECT_THAT(ErrorOfAStartWith<FullDisk>(), AllOf(HasSubstr(folder.Path()), HasSubstr("disk")));
+    EXPECT_EQ(Start().Crystals(), 11);
+}
+
+TEST_F(BadDisk, AStartOnAReadOnlyFolderSaysSoAndLeavesTheSave) {
+    EXPECT_THAT(ErrorOfAStartWith<ReadOnlyFolder>(folder.Path()),
+                AllOf(HasSubstr(folder.Path()), HasSubstr("Permission denied")));
+    EXPECT_EQ(Start().Crystals(), 11);
+}
+
+TEST_F(BadDisk, ADiskThatFillsUpDuringPlayIsReportedAndLeavesTheLastGoodSave) {
+    {
+        const FullDisk full;
+        player->Earn();
+        player->game.Quit();
+    }
+    EXPECT_THAT(player->game.TakeErrors(), Contains(AllOf(HasSubstr(folder.Path()), HasSubstr("disk may be full"))));
+    EXPECT_EQ(Start().Crystals(), 11);
+    EXPECT_THAT(player->game.TakeErrors(), IsEmpty());
+}
+
+TEST_F(BadDisk, SavingGoesOnOnceThereIsRoomAgain) {
+    {
+        const FullDisk full;
+        player->Earn();
+    }
+    player->Earn();
+    player->game.Kill();
+    EXPECT_EQ(Start().Crystals(), 13);
+}
+
+} // namespace
+
+} // namespace QuillmereGames::Fernhollow::Testing

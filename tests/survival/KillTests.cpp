@@ -1,0 +1,178 @@
+#include "engine/base/Clock.h"
+#include "survival/Player.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <random>
+
+namespace QuillmereGames::Fernhollow::Testing {
+
+namespace {
+
+enum Activity { START, PLAY, PURCHASE, SIGN_IN, ACTIVITY_COUNT };
+
+/// A kill can matter only through what has reached the files, so its moment is counted in writes to the databases.
+/// Unlike a time, that is the same on every run.
+struct Fuse {
+    Activity litBy;
+    int writes;
+    bool tearsTheWrite;
+    /// If given, a write that holds this text is the last, however many are left.
+    std::string_view fatalText;
+};
+
+/// Kept in shared memory, where it outlives the process that is killed.
+struct Witness {
+    int saved = 10;
+    int earned = 10;
+    bool signedIn = false;
+    Activity activity = START;
+    Engine::DateTime now = DriverOptions().at;
+};
+
+// A replaced system call takes no context. Only the doomed process sets these.
+std::atomic<int> writesLeft = -1;
+Fuse burning{};
+
+ssize_t WriteOrDie(int file, const void* bytes, size_t count, off_t offset) {
+    const std::string_view text(static_cast<const char*>(bytes), count);
+    const bool isFatal = !burning.fatalText.empty() && text.find(burning.fatalText) != text.npos;
+    if (writesLeft-- != 0 && !isFatal)
+        return pwrite(file, bytes, count, offset);
+    std::ignore = pwrite(file, bytes, burning.tearsTheWrite ? count / 2 : 0, offset);
+    return raise(SIGKILL);
+}
+
+void Light(const Fuse& fuse) {
+    burning = fuse;
+    writesLeft = fuse.writes;
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    for (const char* call : {"pwrite", "pwrite64"})
+        files->xSetSystemCall(files, call, reinterpret_cast<sqlite3_syscall_ptr>(WriteOrDie));
+}
+
+int Setting(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::stoi(text) : fallback;
+}
+
+/// Plays the game in a process of its own, which SIGKILL ends, and starts it again on what is left.
+class Kills : public ::testing::Test {
+protected:
+    Kills() { NewPhone(); }
+    ~Kills() override { munmap(witness, sizeof(Witness)); }
+
+    void NewPhone() {
+        folder.emplace();
+        new (witness) Witness();
+    }
+
+    void KillAndStartAgain(const Fuse& fuse) {
+        const pid_t process = fork();
+        ASSERT_GE(process, 0);
+        if (process == 0)
+            PlayUntilKilled(fuse);
+        int status = 0;
+        waitpid(process, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended with status " << status;
+
+        Player player(Options());
+        player.Begin();
+        ASSERT_GE(player.Crystals(), witness->saved);
+        ASSERT_LE(player.Crystals(), witness->earned);
+        ASSERT_FALSE(witness->signedIn && player.game.User()->anonymous);
+        for (const std::string& error : player.game.TakeErrors())
+            FAIL() << "Unexpected error line: " << error;
+        witness->saved = witness->earned = player.Crystals();
+        witness->now = Engine::Clock::UtcNow();
+    }
+
+    DriverOptions Options() const {
+        DriverOptions options;
+        options.dataFolder = folder->Path();
+        options.at = witness->now;
+        return options;
+    }
+
+    Witness* const witness = static_cast<Witness*>(
+        mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+
+private:
+    [[noreturn]] void PlayUntilKilled(const Fuse& fuse) const {
+        try {
+            witness->activity = START;
+            if (fuse.litBy == START)
+                Light(fuse);
+            Player player(Options());
+            player.Begin();
+            Do(PLAY, player);
+            if (fuse.litBy != START)
+                Light(fuse);
+            Do(fuse.litBy, player);
+            for (int autosave = 0; autosave <= fuse.writes; ++autosave)
+                Do(PLAY, player);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+        _exit(EXIT_FAILURE);
+    }
+
+    void Do(Activity activity, Player& player) const {
+        if (activity == SIGN_IN && player.game.User()->anonymous) {
+            witness->activity = SIGN_IN;
+            player.SignIn();
+            witness->signedIn = true;
+        } else if (activity == PURCHASE) {
+            witness->activity = PURCHASE;
+            witness->earned += Player::CRYSTALS_PER_PURCHASE;
+            player.Buy();
+        } else {
+            witness->activity = PLAY;
+            witness->earned += 1;
+            player.Earn();
+        }
+        witness->saved = witness->earned;
+        witness->now = Engine::Clock::UtcNow();
+    }
+
+    std::optional<TemporaryFolder> folder;
+};
+
+TEST_F(Kills, AtAnyMomentLoseNothingUpToTheLastAutosave) {
+    constexpr int KILLS_PER_PHONE = 4;
+    constexpr unsigned MOST_WRITES[ACTIVITY_COUNT] = {80, 16, 16, 64};
+    std::mt19937 chance(Setting("KILL_SEED", 1));
+    int during[ACTIVITY_COUNT] = {};
+    for (int kill = 0, kills = Setting("KILL_COUNT", 8); kill < kills; ++kill) {
+        if (kill % KILLS_PER_PHONE == 0)
+            NewPhone();
+        const auto activity = static_cast<Activity>(chance() % ACTIVITY_COUNT);
+        const Fuse fuse{activity, static_cast<int>(chance() % MOST_WRITES[activity]), chance() % 2 == 0};
+        ASSERT_NO_FATAL_FAILURE(KillAndStartAgain(fuse))
+            << fmt::format("kill {}, {} writes into activity {}", kill, fuse.writes, static_cast<int>(activity));
+        ++during[witness->activity];
+    }
+    fmt::print("Killed {} times while starting, {} playing, {} buying and {} signing in.\n", during[START],
+               during[PLAY], during[PURCHASE], during[SIGN_IN]);
+}
+
+TEST_F(Kills, TheCopyThatAnUnfinishedSignInLeftInTheAccountDoesNotReplaceLaterPlay) {
+    ASSERT_NO_FATAL_FAILURE(KillAndStartAgain({SIGN_IN, 200, false, "local_accounts_userplayer-"}));
+    Player player(Options());
+    player.Begin();
+    ASSERT_TRUE(player.game.User()->anonymous);
+    player.Earn();
+    player.SignIn();
+    EXPECT_EQ(player.Crystals(), witness->saved + 1);
+}
+
+} // namespace
+
+} // namespace QuillmereGames::Fernhollow::Testing
