@@ -26,6 +26,8 @@ Engine::OverflowError OutOfRange(const std::string& key, const std::string& text
 template <class T>
 T ParseNumber(const std::string& key, const std::string& text) {
     T number{};
+    if (text.empty())
+        return number;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error == std::errc::result_out_of_range)

@@ -26,8 +26,8 @@ public:
     bool Initialized() const { return initialized; }
 
     /// Reads a flag, a number or a text; for any other type, which is read as JSON, include RemoteJson.h. It fails
-    /// before `Init` has applied the defaults, and for a number that is absent, unreadable or too large. An absent flag
-    /// is false.
+    /// before `Init` has applied the defaults, and for a number that is unreadable or too large. An absent flag is
+    /// false and an absent number zero, so that a first start without a network can read every key.
     template <class T>
     T Fetch(const std::string& key) const {
         if constexpr (std::same_as<T, std::string>)

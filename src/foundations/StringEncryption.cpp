@@ -1,8 +1,8 @@
 #include "foundations/StringEncryption.h"
 
-#include "engine/base/Services.h"
 #include "engine/base/TextScanner.h"
 #include "foundations/Unicode.h"
+#include "platform/Settings.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -13,18 +13,12 @@ using Utils::Bytes;
 using Utils::Ciphers;
 using Utils::Unicode;
 
-void StringEncryption::Configure(std::string_view key, std::string_view iv) {
-    StringEncryption& settings = Engine::GameLocal<StringEncryption>();
-    settings.key = Ciphers::FromHex(key);
-    settings.iv = Ciphers::FromHex(iv);
+Bytes StringEncryption::KEY() {
+    return Ciphers::FromHex(Platform::Setting("textCipherKey"));
 }
 
-const Bytes& StringEncryption::KEY() {
-    return Engine::GameLocal<StringEncryption>().key;
-}
-
-const Bytes& StringEncryption::IV() {
-    return Engine::GameLocal<StringEncryption>().iv;
+Bytes StringEncryption::IV() {
+    return Ciphers::FromHex(Platform::Setting("textCipherVector"));
 }
 
 std::string StringEncryption::Crypt(std::string_view text) {

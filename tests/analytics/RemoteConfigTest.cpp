@@ -90,7 +90,7 @@ TEST_F(RemoteConfigTest, AValueThatDoesNotFitFailsItsRead) {
     EXPECT_THROW(Fetch<int>("huge"), Engine::OverflowError);
     EXPECT_EQ(Fetch<Engine::Decimal>("fraction").ToString(), "1.25");
     EXPECT_THROW(Fetch<int>("fraction"), Engine::FormatError);
-    EXPECT_THROW(Fetch<int>("absent"), Engine::FormatError);
+    EXPECT_EQ(Fetch<int>("absent"), 0);
     EXPECT_FALSE(Fetch<bool>("absent"));
 
     using Kinds = std::optional<std::vector<NotificationType>>;

@@ -1,5 +1,6 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Services.h"
+#include "engine/scene/Content.h"
 #include "foundations/BigNumberConverter.h"
 #include "foundations/ColorUtils.h"
 #include "foundations/Encryptions.h"
@@ -11,6 +12,7 @@
 #include "foundations/StringUtils.h"
 #include "foundations/TimeExtensions.h"
 #include "support/Amounts.h"
+#include "support/Folders.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -78,16 +80,23 @@ TEST(LenientConverters, TakeNumbersTextsAndNull) {
 // The encrypted texts below come from the openssl command.
 
 TEST(StringEncryption, IsDesOverUtf16UnderTheConfiguredKey) {
-    const Engine::Services game;
-    EXPECT_THROW(StringEncryption::Crypt("no key yet"), Engine::ArgumentError);
+    Testing::TemporaryFolder content;
+    content.Write("backend/settings.yaml", "{textCipherKey: 0123456789abcdef, textCipherVector: fedcba9876543210}");
+    Engine::Services game;
+    game.Provide<Engine::Content>(content.Path());
 
-    StringEncryption::Configure("0123456789abcdef", "fedcba9876543210");
     const std::string encrypted = "q+ljDinWymQ51+JGrzjffpYfcUduZYlh";
     EXPECT_EQ(StringEncryption::Crypt("Fern é🌿"), encrypted);
     EXPECT_EQ(StringEncryption::Decrypt(encrypted), "Fern é🌿");
     EXPECT_EQ(StringEncryption::Decrypt(StringEncryption::Crypt("")), "");
     for (const char* damaged : {"not Base64!", "====", "AAAA", "AAAAAAAAAAA="})
         EXPECT_THROW(StringEncryption::Decrypt(damaged), Engine::FormatError) << damaged;
+}
+
+TEST(StringEncryption, WorksWithTheShippedSettings) {
+    Engine::Services game;
+    game.Provide<Engine::Content>(Testing::SourceFolder() / "content");
+    EXPECT_EQ(StringEncryption::Decrypt(StringEncryption::Crypt("Fern")), "Fern");
 }
 
 TEST(StringEncryption, OnlyObjectsAndArraysCountAsJson) {
