@@ -44,8 +44,7 @@ TEST_F(RemoteConfigTest, AFetchIsLoggedAndReportedAndGivesEveryKeyAValue) {
     for (const char* key : {"daily_gift_active", "daily_rewards_dual_enabled", "missions_enabled"})
         EXPECT_TRUE(Fetch<bool>(key)) << key;
     EXPECT_THAT(Fetch<std::string>("construction_json_url"), HasSubstr("{0}"));
-    EXPECT_THAT(Fetch<std::vector<NotificationType>>("notifications_allowed"),
-                Contains(NotificationType::TwentyFourHours));
+    EXPECT_THAT(Fetch<std::vector<NotificationType>>("notifications_allowed"), Contains(NotificationType::OneWeek));
 }
 
 TEST_F(RemoteConfigTest, TheServerIsAskedOnlyOnceInTwelveHours) {

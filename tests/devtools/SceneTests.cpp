@@ -1,6 +1,7 @@
 #include "devtools/WorkshopTest.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Schema.h"
+
 #include <set>
 
 namespace QuillmereGames::Fernhollow::Testing {

@@ -156,18 +156,6 @@ protected:
         }
     }
 
-    /// The map reaches under the HUD and the tab bar, which would take a tap near its edges.
-    void DragToTheMiddle(const std::string& card) {
-        const Engine::Vec2 middle(270, 480);
-        for (int drag = 0; drag < 10; ++drag) {
-            const float offset = game.Node(card).rect.Center().y - middle.y;
-            if (std::abs(offset) < 200)
-                return;
-            game.Drag(middle, middle - Engine::Vec2(0, std::clamp(offset, -300.0f, 300.0f)));
-            game.Run(0.5);
-        }
-    }
-
     void TravelTo(int island) {
         // A popup or a step of the tutorial may come between the player and the tab.
         for (int attempt = 0; attempt < 5 && (Screen() != "Map" || TutorialHoldsInput()); ++attempt) {
@@ -176,7 +164,6 @@ protected:
         }
         ASSERT_EQ(Screen(), "Map");
         const std::string card = std::string("Islands/") + ISLANDS[island];
-        DragToTheMiddle(card);
         if (!Gameplay::IslandChain::IsUnlocked(island))
             Press(card + "/Unlock");
         game.Press(card);
