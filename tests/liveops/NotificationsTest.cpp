@@ -39,11 +39,15 @@ protected:
     }
 };
 
-TEST_F(NotificationsTest, RemindsOfNothingButTheGameAndReportsTheReturn) {
+TEST_F(NotificationsTest, AsShippedItRemindsOfNothingThatTheGameLacks) {
     Begin();
+    EXPECT_THAT(PendingOnLeaving(), ::testing::AllOf(Contains(HasSubstr("OneWeek")),
+                                                     ::testing::Each(::testing::ContainsRegex("OneWeek|DailyReward"))));
+}
+
+TEST_F(NotificationsTest, ReportsAReturnThroughAReminder) {
+    BeginAllowing(R"(["twenty_four_hours", "one_week"])");
     game.Leave();
-    for (const auto& pending : game.PendingNotifications())
-        EXPECT_THAT(pending.type, ::testing::AnyOf("TwentyFourHours", "OneWeek", "DailyRewardAvailable"));
     Commands commands(game);
     EXPECT_THAT(commands.Execute("notifications"), HasSubstr(R"("title":"We need you on a field!")"));
     EXPECT_THAT(commands.Execute("open EventEnding"), HasSubstr("is pending"));
