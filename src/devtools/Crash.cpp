@@ -15,7 +15,7 @@ struct Unfinished {
     Unfinished() {
         // Through a volatile pointer, the compiler has to make the call that it would otherwise refuse.
         Unfinished* volatile self = this;
-        self->Finish();
+        self->Finish(); // NOLINT(clang-analyzer-cplusplus.PureVirtualCall)
     }
     virtual ~Unfinished() = default;
     virtual void Finish() = 0;

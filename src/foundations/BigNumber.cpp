@@ -26,7 +26,7 @@ BigInteger ParseFraction(std::string_view text) {
 /// The raw value without its sign. Whatever follows a second point is ignored.
 BigInteger ParseMagnitude(std::string_view text) {
     const auto point = text.find('.');
-    const BigInteger whole = BigInteger::Parse(text.substr(0, point)).Abs() * BigNumber::PRECISION;
+    BigInteger whole = BigInteger::Parse(text.substr(0, point)).Abs() * BigNumber::PRECISION;
     if (point == text.npos)
         return whole;
     const std::string_view rest = text.substr(point + 1);

@@ -76,7 +76,7 @@ void WorkerPool::Work() {
     while (true) {
         changed.wait(lock, [this] { return closing || !queued.empty(); });
         if (queued.empty())
-            return;
+            break;
         Job job = std::move(queued.front());
         queued.pop_front();
 
@@ -90,6 +90,7 @@ void WorkerPool::Work() {
         --unfinished;
         changed.notify_all();
     }
+    afterCurrentJob = nullptr;
 }
 
 } // namespace QuillmereGames::Fernhollow::Engine

@@ -25,7 +25,7 @@ BigInteger Rescaled(const Decimal& number, int scale) {
 }
 
 BigInteger RoundedQuotient(const BigInteger& numerator, const BigInteger& denominator, Rounding rounding) {
-    const BigInteger quotient = numerator / denominator;
+    BigInteger quotient = numerator / denominator;
     const auto half = (numerator - quotient * denominator).Abs() * 2 <=> denominator.Abs();
     const bool staysOnHalf = rounding == Rounding::HalfToEven && (quotient % 2).IsZero();
     if (rounding == Rounding::TowardZero || half < 0 || (half == 0 && staysOnHalf))

@@ -16,7 +16,9 @@ constexpr float TOLERANCE = 0.001f;
 
 Pixel Premultiplied(Color color) {
     const float alpha = Clamp01(color.a);
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto byte = [&](float channel) {
+        return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * alpha * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 

@@ -117,7 +117,7 @@ struct Prefab::Creation {
             components.emplace_back(&object->Attach(part.type->create()), &part);
         for (const Blueprint& child : blueprint.children)
             Build(child, *object);
-        return object;
+        return object; // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): its parent owns it.
     }
 
     void FillIn() const {

@@ -145,7 +145,7 @@ int GridLayout::Columns() const {
 }
 
 Vec2 GridLayout::ContentSize() const {
-    const auto rows = static_cast<float>((std::ssize(Items()) + Columns() - 1) / Columns());
+    const auto rows = (std::ssize(Items()) + Columns() - 1) / Columns();
     return {Room().x, std::max(0.0f, rows * (_cellHeight + _spacing) - _spacing)};
 }
 

@@ -93,7 +93,7 @@ std::shared_ptr<Mission> MissionsManager::StartNextMission(MissionType type) {
         lastCollectedMissions[type] = current->second;
         saveText.StoreWithGame(GetSavePref().Result());
     }
-    const auto next = NextMission(type);
+    auto next = NextMission(type);
     if (next)
         currentMissions[type] = next;
     else

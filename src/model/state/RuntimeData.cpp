@@ -34,7 +34,7 @@ RuntimeModel& RuntimeData::Model() const {
 }
 
 std::shared_ptr<RuntimeModel> RuntimeData::CreateNewSave() {
-    const auto save = std::make_shared<RuntimeModel>();
+    auto save = std::make_shared<RuntimeModel>();
     for (const auto* currency : Fernhollow::Currencies::CurrencyController::Instance().DefaultCurrencies())
         save->Currencies->SetBalance(currency->Id(), currency->DefaultAmount());
     return save;

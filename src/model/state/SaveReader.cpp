@@ -72,7 +72,7 @@ void Repair(LoginRewardState& rewards) {
 } // namespace
 
 std::shared_ptr<RuntimeModel> ReadSave(const Json& document) {
-    const auto save = std::make_shared<RuntimeModel>(FromJson<RuntimeModel>(document));
+    auto save = std::make_shared<RuntimeModel>(FromJson<RuntimeModel>(document));
     FillInMissing(save->Boosts, save->Levels, save->Timewarps, save->Currencies, save->Progress, save->Purchases,
                   save->Rewards);
     Repair(*save->Levels);

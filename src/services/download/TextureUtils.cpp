@@ -43,7 +43,7 @@ std::shared_ptr<Engine::Sprite> TextureUtils::ToSprite(TexturePointer texture) {
 }
 
 std::filesystem::path TextureUtils::DeviceTexturesPath() {
-    const auto folder = Engine::Application::Current().Settings().dataFolder / TEXTURES_PATH;
+    auto folder = Engine::Application::Current().Settings().dataFolder / TEXTURES_PATH;
     std::filesystem::create_directories(folder);
     return folder;
 }

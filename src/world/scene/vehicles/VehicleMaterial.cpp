@@ -55,9 +55,11 @@ void VehicleMaterial::UpdateProgressWithAnimation() {
 }
 
 Engine::Routine VehicleMaterial::FadeGlow() {
-    for (float glow = 1; glow > 0; glow -= GLOW_LOST_PER_SECOND * Engine::Time::Delta()) {
+    float glow = 1;
+    while (glow > 0) {
         SetGlowStrength(glow);
         co_await Engine::NextFrame();
+        glow -= GLOW_LOST_PER_SECOND * Engine::Time::Delta();
     }
     SetGlowStrength(0);
 }
