@@ -15,18 +15,22 @@ void UIViewChangeButton::Describe(Engine::Fields<UIViewChangeButton>& fields) {
 }
 
 void UIViewChangeButton::Start() {
-    Object().Require<Engine::Button>().OnClick.AddListener(this, &UIViewChangeButton::OnClick);
+    button = Object().Require<Engine::Button>();
+    cameraController = CameraController::Instance();
+    button->OnClick.AddListener(this, &UIViewChangeButton::OnClick);
 }
 
 void UIViewChangeButton::OnClick() {
-    CameraController& camera = CameraController::Instance();
-    if (!camera.IsDefaultView()) {
-        camera.ResetToDefault();
+    // One destroyed since the start is looked up afresh, as every manager is.
+    if (!cameraController)
+        cameraController = CameraController::Instance();
+    if (!cameraController->IsDefaultView()) {
+        cameraController->ResetToDefault();
         return;
     }
-    camera.SetZoomEnabled(!camera.ZoomEnabled());
-    if (Engine::Image* image = Object().Require<Engine::Button>().TargetImage())
-        image->SetSprite(camera.ZoomEnabled() ? _zoomOutIcon : _zoomLockedIcon);
+    cameraController->SetZoomEnabled(!cameraController->ZoomEnabled());
+    if (Engine::Image* image = button->TargetImage())
+        image->SetSprite(cameraController->ZoomEnabled() ? _zoomOutIcon : _zoomLockedIcon);
 }
 
 } // namespace QuillmereGames::Fernhollow::CameraControls

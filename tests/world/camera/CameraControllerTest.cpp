@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
+#include "world/camera/CoroutineAnimations.h"
+#include "world/camera/CustomCameraPosition.h"
 
 #include <glm/geometric.hpp>
 
@@ -42,6 +44,44 @@ TEST_F(CameraFocus, ARepeatKeepsTheFlightAndPutsOffTheReturn) {
     Run(0.7);
     EXPECT_EQ(camera.Position(), HOME);
     EXPECT_FALSE(controller.IsDefaultView());
+}
+
+TEST_F(CameraFocus, AnotherItemDuringAFlightIsFlownToFromWhereTheCameraIs) {
+    Engine::SceneObject& mill = Create("children: [{position: [-10, 40, 50], CustomCameraPosition: {}}]");
+    controller.SetTarget(well);
+    Run(0.25);
+    const Vec3 halfway = camera.Position();
+    controller.SetTarget(mill);
+    Frames(1);
+    EXPECT_LT(DistanceTo(halfway), 1);
+    Run(0.6);
+    EXPECT_EQ(camera.Position(), Vec3(-10, 40, 50));
+}
+
+TEST_F(CameraFocus, AMoveEndsWhenItsCurveBringsTheTargetOnto) {
+    const Vec3 to{6, 0, 0};
+    const Engine::Curve halfway(std::vector<Engine::Vec2>{{0, 0}, {1, 0.5f}});
+    const struct {
+        float duration;
+        Engine::Curve curve;
+        Vec3 start;
+        int frames;
+        Vec3 after;
+        bool running;
+    } cases[] = {{0, {}, Vec3(0), 0, to, false},
+                 {4 * FRAME, {}, Vec3(0), 3, {4.5f, 0, 0}, true},
+                 {4 * FRAME, {}, Vec3(0), 4, to, false},
+                 {1, {}, to, 0, to, false},
+                 {4 * FRAME, halfway, Vec3(0), 20, {3, 0, 0}, true}};
+    for (const auto& [duration, curve, start, frames, after, running] : cases) {
+        Engine::SceneObject& box = Create("CustomCameraPosition: {}");
+        box.Transform().SetPosition(start);
+        const auto move = box.Require<CustomCameraPosition>().StartRoutine(
+            Animations::CoroutineAnimations::MoveRoutine(box, Vec3(0), to, duration, curve));
+        Frames(frames);
+        EXPECT_LT(glm::distance(box.Transform().Position(), after), 1e-4f) << duration << " " << frames;
+        EXPECT_EQ(move.IsRunning(), running) << duration << " " << frames;
+    }
 }
 
 TEST_F(CameraFocus, ALockStopsFocusingButNotTheWayBack) {
