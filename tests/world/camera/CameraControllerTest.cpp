@@ -58,7 +58,7 @@ TEST_F(CameraFocus, AnotherItemDuringAFlightIsFlownToFromWhereTheCameraIs) {
     EXPECT_EQ(camera.Position(), Vec3(-10, 40, 50));
 }
 
-TEST_F(CameraFocus, AMoveEndsWhenItsCurveBringsTheTargetOnto) {
+TEST_F(CameraFocus, ATimedMoveEndsOnlyWhenItsCurveArrives) {
     const Vec3 to{6, 0, 0};
     const Engine::Curve halfway(std::vector<Engine::Vec2>{{0, 0}, {1, 0.5f}});
     const struct {

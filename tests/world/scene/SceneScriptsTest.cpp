@@ -48,6 +48,15 @@ TEST_F(SceneScripts, SnowPaintsOnlyItsOwnIslandAndCanBeCleared) {
     EXPECT_FALSE(island.Find("Snow")->ActiveSelf());
 }
 
+TEST_F(SceneScripts, AMaterialWithoutAColourReadsMagentaAndSaysSo) {
+    Engine::Material part(*Engine::Material::FromFile("materials/vehicle_part.yaml"));
+    EXPECT_EQ(Scene::SceneEnvironment::GetMaterialColor(part), (Color{1, 0, 1, 1}));
+    Scene::SceneEnvironment::SetMaterialColor(part, Color{0, 0, 0});
+    const std::string error =
+        "Shader Quillmere Games/Vehicle Part on material " + part.Name() + " does not have standard color property.";
+    EXPECT_EQ(TakeErrors(), (std::vector{error, error}));
+}
+
 TEST_F(SceneScripts, EyesBlinkOnTimeAndAreNeverLeftShut) {
     SceneObject& eyes = Create("{MeshRenderer: {material: {shader: shaders/eye.glsl}}, Blinker: {}}");
     const auto material = eyes.Require<Engine::MeshRenderer>().SharedMaterial();
