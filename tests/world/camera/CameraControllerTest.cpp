@@ -122,6 +122,14 @@ TEST_F(CameraFocus, AnItemWithNothingToFrameIsAnError) {
               std::vector<std::string>{"Can't focus camera on object with no renderer or custom position"});
 }
 
+using NoCamera = Testing::EngineTest;
+
+TEST_F(NoCamera, IsAnErrorOfTheController) {
+    auto& controller = Create("CameraController: {}").Require<CameraController>();
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Main Camera not defined"});
+    EXPECT_THROW(controller.CameraTransform(), Engine::NullReferenceError);
+}
+
 } // namespace
 
 } // namespace QuillmereGames::Fernhollow::CameraControls
