@@ -11,6 +11,7 @@
 #include "ui/legacy/UIWatchAdButton.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -55,7 +56,9 @@ TEST_F(OlderWindows, ABoughtTimeWarpPaysWhatItShowedAndTooFewCrystalsOpenTheStor
     EnterWithoutIncome();
     Crystals().SetCrystals(59);
     EXPECT_EQ(game.Text("Time Warp/Figures/Gain"), "900K");
+    game.TakeEvents();
     Click("Time Warp/Buy");
+    EXPECT_THAT(game.TakeEvents().dump(), ::testing::HasSubstr("buy_timewarp_3600s"));
     EXPECT_TRUE(game.ShowsText("You used 3600 second timewarp and got"));
     Click("Warp Result/Window/Go");
 
@@ -138,7 +141,9 @@ TEST_F(OlderWindows, TheOfflineWindowWaitsForTheTutorialAndChargesOnce) {
     window.Init();
     Crystals().SetCrystals(29);
     Click("Tools/Offline");
+    game.TakeEvents();
     Click("Quadruple");
+    EXPECT_THAT(game.TakeEvents().dump(), ::testing::HasSubstr("buy_offline_x4"));
     EXPECT_FALSE(game.IsShown("Welcome"));
     EXPECT_FALSE(game.IsShown("Shop"));
     Click("Tools/Offline");

@@ -33,7 +33,7 @@ bool ScreenUtils::IsLandscape() {
 }
 
 void ScreenUtils::Awake() {
-    wasLandscape = IsLandscape();
+    oldOrientation = IsLandscape();
     if (Instance())
         Object().Destroy();
     else
@@ -41,7 +41,7 @@ void ScreenUtils::Awake() {
 }
 
 void ScreenUtils::Update(float) {
-    if (std::exchange(wasLandscape, IsLandscape()) != IsLandscape())
+    if (std::exchange(oldOrientation, IsLandscape()) != IsLandscape())
         OnScreenOrientationChange.Invoke();
 }
 

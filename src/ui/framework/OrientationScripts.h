@@ -27,7 +27,7 @@ private:
     void Awake() override;
     void Update(float) override;
 
-    bool wasLandscape = false;
+    bool oldOrientation = false; ///< Whether the screen was in landscape.
 };
 
 /// Gives the grid on its object a cell size for each orientation.

@@ -16,17 +16,16 @@ constexpr float NEAR_REST = 0.01f;
 COMPONENT(UiSizeAnimation);
 
 void UiSizeAnimation::Describe(Engine::Fields<UiSizeAnimation>& fields) {
-    fields.Add("enabled", &UiSizeAnimation::breathing);
-    FIELDS(_scale, _speed);
+    FIELDS(_enabled, _scale, _speed);
     ACTIONS(SetEnabled);
 }
 
 void UiSizeAnimation::Update(float) {
-    if (breathing && !wasBreathing)
+    if (_enabled && !previousEnabled)
         startTime = Engine::Time::Now();
-    wasBreathing = breathing;
+    previousEnabled = _enabled;
 
-    if (!breathing && glm::distance(Transform().LocalScale(), original) <= NEAR_REST)
+    if (!_enabled && glm::distance(Transform().LocalScale(), original) <= NEAR_REST)
         return;
     const auto swing = static_cast<float>(std::sin((Engine::Time::Now() - startTime) * _speed));
     Transform().SetLocalScale(original * (1 + swing * _scale));

@@ -10,8 +10,8 @@ public:
     static void Describe(Engine::Fields<UiSizeAnimation>& fields);
 
     /// This is the breathing's switch, not the component's own. Content's `enabled` means this one too.
-    bool Enabled() const { return breathing; }
-    void SetEnabled(bool enabled) { breathing = enabled; }
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled) { _enabled = enabled; }
     /// How far it swings, as a fraction of the scale at rest.
     float Scale() const { return _scale; }
     void SetScale(float scale) { _scale = scale; }
@@ -23,13 +23,13 @@ private:
     void Start() override { original = Transform().LocalScale(); }
     void Update(float) override;
 
-    bool breathing = true;
+    bool _enabled = true;
     float _scale = 0.5f;
     float _speed = 1;
 
     Engine::Vec3 original{1};
     double startTime = 0;
-    bool wasBreathing = false;
+    bool previousEnabled = false;
 };
 
 } // namespace QuillmereGames::Fernhollow::UI::Animations

@@ -1,6 +1,5 @@
 #include "ui/legacy/UIBuyCurrencyButton.h"
 
-#include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,15 +15,12 @@ COMPONENT(UIBuyCurrencyButton);
 COMPONENT(UIBuyCurrencyContainer);
 COMPONENT(CashOfferSetup);
 
-void CurrencyShopOffer::Describe(Engine::Fields<CurrencyShopOffer>& fields) {
-    FIELDS(Cost, Icon, Amount);
-}
-
 void UIBuyCurrencyButton::Describe(Engine::Fields<UIBuyCurrencyButton>& fields) {
     FIELDS(_icon, _amountText, _costText, _buyButton);
 }
 
-void UIBuyCurrencyButton::Init(const Currencies::Currency& offeredCurrency, const CurrencyShopOffer& offer) {
+void UIBuyCurrencyButton::Init(const Currencies::Currency& offeredCurrency,
+                               const Currencies::CurrencyShopOffer& offer) {
     cost = offer.Cost;
     amount = offer.Amount;
     _icon->SetSprite(offer.Icon);

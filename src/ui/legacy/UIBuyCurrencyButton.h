@@ -2,7 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "foundations/SerializedBigNumber.h"
+#include "foundations/BigNumber.h"
+#include "model/economy/CurrencyShopOffer.h"
 
 namespace QuillmereGames::Fernhollow::Currencies {
 class CrystalsController;
@@ -13,26 +14,16 @@ namespace QuillmereGames::Fernhollow::Engine {
 class Button;
 class Image;
 class Label;
-class Sprite;
 } // namespace QuillmereGames::Fernhollow::Engine
 
 namespace QuillmereGames::Fernhollow::UI {
-
-/// A fixed amount of a currency for crystals.
-struct CurrencyShopOffer {
-    static void Describe(Engine::Fields<CurrencyShopOffer>& fields);
-
-    int Cost = 0;
-    std::shared_ptr<Engine::Sprite> Icon;
-    SerializedBigNumber Amount;
-};
 
 /// A card of the older store that sells one offer.
 class UIBuyCurrencyButton : public Engine::Component {
 public:
     static void Describe(Engine::Fields<UIBuyCurrencyButton>& fields);
 
-    void Init(const Currencies::Currency& offeredCurrency, const CurrencyShopOffer& offer);
+    void Init(const Currencies::Currency& offeredCurrency, const Currencies::CurrencyShopOffer& offer);
     const BigNumber& Amount() const { return amount; }
     virtual std::string CrystalsSpendDescription() const { return {}; }
     virtual void OnBuyButtonClick();
@@ -72,7 +63,7 @@ public:
 private:
     void Start() override;
 
-    CurrencyShopOffer _offer;
+    Currencies::CurrencyShopOffer _offer;
 };
 
 } // namespace QuillmereGames::Fernhollow::UI
