@@ -1,9 +1,11 @@
 #include "devtools/CameraCapture.h"
+#include "devtools/Cheats.h"
 #include "devtools/DebugSceneTest.h"
 #include "devtools/DebugUserName.h"
 #include "engine/async/Time.h"
 #include "engine/ui/Button.h"
 #include "liveops/seasonpass/StarsManager.h"
+#include "support/EngineTest.h"
 #include "world/scene/vehicles/VehicleModelsManager.h"
 
 #include <fstream>
@@ -42,6 +44,13 @@ TEST_F(DebugSceneTest, AddsCashAndStars) {
     Press("Stars +10");
     Press("Stars +10");
     EXPECT_EQ(SeasonPass::StarsManager::Instance()->Stars(), 20);
+}
+
+using CashMultiplier = EngineTest;
+
+TEST_F(CashMultiplier, RefusesAnyCurrencyButTheCashBeforeLookingForIt) {
+    auto& cheat = Create("DebugCurrencyAdd: {currencyType: event}").Require<DevTools::DebugCurrencyAdd>();
+    EXPECT_THROW(cheat.Add(), Engine::ArgumentError);
 }
 
 TEST_F(DebugSceneTest, TheLastSpeedChosenHolds) {
