@@ -80,6 +80,18 @@ TEST_F(DebugSceneTest, SignsInAndOut) {
     EXPECT_TRUE(game.IsShown("Log in"));
 }
 
+TEST_F(DebugSceneTest, AFailedSignInIsLoggedAndKeepsTheGuest) {
+    BeginWithPanelsOpen();
+    const std::string guest = game.User()->id;
+    game.Fail("auth");
+    Press("Log in");
+    Press("Robin");
+    game.RunUntil([] { return !Menus().IsLoading(); });
+    EXPECT_THAT(game.TakeErrors(), ::testing::Contains(HasSubstr("The account service cannot be reached.")));
+    EXPECT_EQ(game.User()->id, guest);
+    EXPECT_TRUE(game.IsShown("Log in"));
+}
+
 TEST_F(DebugSceneTest, AVehicleGetsOneButtonWhichOpensIt) {
     Begin();
     auto& vehicles = *Data::VehicleModelsManager::Instance();
