@@ -53,6 +53,16 @@ TEST_F(CashMultiplier, RefusesAnyCurrencyButTheCashBeforeLookingForIt) {
     EXPECT_THROW(cheat.Add(), Engine::ArgumentError);
 }
 
+using ScreenshotTool = EngineTest;
+
+TEST_F(ScreenshotTool, WithoutACameraThatDrawsIntoATextureItSavesNothing) {
+    Create("{name: Eye, Camera: {}}");
+    Create("CameraCapture: {camera: Eye, capture: true}");
+    Frames(1);
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(HasSubstr("A screenshot needs a camera with a target texture.")));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "Screenshots"));
+}
+
 TEST_F(DebugSceneTest, TheLastSpeedChosenHolds) {
     BeginWithPanelsOpen();
     const std::pair<const char*, float> steps[] = {{"Time x10", 10}, {"Time x2", 2}, {"Time x5", 5}, {"Time x5", 1}};
