@@ -71,12 +71,12 @@ void ConsoleMenu::OnLog(const Engine::LogLine& line) {
     if (!AddLogType(line.level))
         return;
     const std::scoped_lock lock(mutex);
-    waitingLines.push_back(GetLogTypePrefix(line.level) + " " + line.text);
+    errors.push_back(GetLogTypePrefix(line.level) + " " + line.text);
 }
 
-std::vector<std::string> ConsoleMenu::TakeWaitingLines() {
+std::deque<std::string> ConsoleMenu::TakeWaitingLines() {
     const std::scoped_lock lock(mutex);
-    return std::exchange(waitingLines, {});
+    return std::exchange(errors, {});
 }
 
 } // namespace QuillmereGames::Fernhollow::UserInterface

@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "ui/framework/AnimatedPopupMenu.h"
 
+#include <deque>
 #include <mutex>
-#include <vector>
 
 namespace QuillmereGames::Fernhollow::Engine {
 class Label;
@@ -29,14 +29,14 @@ private:
     void OnDestroy() override;
 
     void OnLog(const Engine::LogLine& line);
-    std::vector<std::string> TakeWaitingLines();
+    std::deque<std::string> TakeWaitingLines();
 
     Engine::Ref<Engine::Label> _consoleText;
     Engine::Ref<Engine::ScrollView> _scrollView;
     bool _logInfo = true, _logWarning = true, _logError = true, _logAssert = true, _logException = true;
 
     std::mutex mutex;
-    std::vector<std::string> waitingLines; ///< Guarded by `mutex`.
+    std::deque<std::string> errors; ///< Lines of whichever level waiting to be shown, oldest first. Guarded by `mutex`.
     std::optional<int> listener;
     bool wasVisible = false;
 };

@@ -62,7 +62,9 @@ void DebugOffersPanel::Update(float) {
 
 void DebugOffersPanel::SetOfferLevel() {
     const auto on = std::ranges::find_if(_toggles, [](const auto& toggle) { return toggle->IsOn(); });
-    const OfferLevel level = on == _toggles.end() ? OfferLevel::Unknown : TOGGLE_LEVELS.at(on - _toggles.begin());
+    const auto index = static_cast<std::size_t>(on - _toggles.begin());
+    // A toggle beyond the six segments, like none at all, stands for the unknown one.
+    const OfferLevel level = index < TOGGLE_LEVELS.size() ? TOGGLE_LEVELS.at(index) : OfferLevel::Unknown;
     if (Manager().Initialized() && level != Manager().Level())
         Manager().SetLevel(level);
 }

@@ -1,7 +1,9 @@
 #include "devtools/ConsoleMenu.h"
 #include "driver/PlayTest.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "support/EngineTest.h"
 
 #include <thread>
 
@@ -51,6 +53,22 @@ TEST_F(ConsoleTest, MarksEachLevelAndLeavesOutUnknownOnesAndStackTraces) {
     game.Frames(1);
     EXPECT_THAT(Lines().Text(),
                 EndsWith("\n[INFO] line\n[WARNING] line\n[ERROR] line\n[ASSERT] line\n[EXCEPTION] line"));
+}
+
+using ConsoleSwitches = EngineTest;
+
+TEST_F(ConsoleSwitches, ALevelSwitchedOffNeverReachesTheConsole) {
+    Create(R"({name: Console, RectTransform: {}, CanvasGroup: {},
+               ConsoleMenu: {moduleRoot: ., consoleText: Lines, logWarning: false, logException: false},
+               children: [{name: Lines, RectTransform: {}, Label: {text: "", markup: false}}]})");
+    Frames(1);
+    Log::Warning("quiet");
+    Log::Info("said");
+    Log::Write({LogLevel::Exception, "thrown", "trace"});
+    Log::Error("failed");
+    TakeLog();
+    Frames(1);
+    EXPECT_EQ(Engine::Scene::Find<Engine::Label>()->Text(), "\n[INFO] said\n[ERROR] failed");
 }
 
 TEST_F(ConsoleTest, ShowsLinesFromAWorkerWholeAndInOrder) {

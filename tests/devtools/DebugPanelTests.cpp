@@ -1,9 +1,11 @@
 #include "devtools/CameraCapture.h"
+#include "devtools/Cheats.h"
 #include "devtools/DebugSceneTest.h"
 #include "devtools/DebugUserName.h"
 #include "engine/async/Time.h"
 #include "engine/ui/Button.h"
 #include "liveops/seasonpass/StarsManager.h"
+#include "support/EngineTest.h"
 #include "world/scene/vehicles/VehicleModelsManager.h"
 
 #include <fstream>
@@ -44,6 +46,23 @@ TEST_F(DebugSceneTest, AddsCashAndStars) {
     EXPECT_EQ(SeasonPass::StarsManager::Instance()->Stars(), 20);
 }
 
+using CashMultiplier = EngineTest;
+
+TEST_F(CashMultiplier, RefusesAnyCurrencyButTheCashBeforeLookingForIt) {
+    auto& cheat = Create("DebugCurrencyAdd: {currencyType: event}").Require<DevTools::DebugCurrencyAdd>();
+    EXPECT_THROW(cheat.Add(), Engine::ArgumentError);
+}
+
+using ScreenshotTool = EngineTest;
+
+TEST_F(ScreenshotTool, WithoutACameraThatDrawsIntoATextureItSavesNothing) {
+    Create("{name: Eye, Camera: {}}");
+    Create("CameraCapture: {camera: Eye, capture: true}");
+    Frames(1);
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(HasSubstr("A screenshot needs a camera with a target texture.")));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "Screenshots"));
+}
+
 TEST_F(DebugSceneTest, TheLastSpeedChosenHolds) {
     BeginWithPanelsOpen();
     const std::pair<const char*, float> steps[] = {{"Time x10", 10}, {"Time x2", 2}, {"Time x5", 5}, {"Time x5", 1}};
@@ -68,6 +87,18 @@ TEST_F(DebugSceneTest, SignsInAndOut) {
     Press("Log out");
     game.RunUntil([] { return !Menus().IsLoading(); });
     EXPECT_TRUE(game.User()->anonymous);
+    EXPECT_TRUE(game.IsShown("Log in"));
+}
+
+TEST_F(DebugSceneTest, AFailedSignInIsLoggedAndKeepsTheGuest) {
+    BeginWithPanelsOpen();
+    const std::string guest = game.User()->id;
+    game.Fail("auth");
+    Press("Log in");
+    Press("Robin");
+    game.RunUntil([] { return !Menus().IsLoading(); });
+    EXPECT_THAT(game.TakeErrors(), ::testing::Contains(HasSubstr("The account service cannot be reached.")));
+    EXPECT_EQ(game.User()->id, guest);
     EXPECT_TRUE(game.IsShown("Log in"));
 }
 

@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "liveops/offers/OffersManager.h"
 
+#include <nlohmann/json.hpp>
+
 namespace QuillmereGames::Fernhollow::Testing {
 namespace {
 
@@ -45,6 +47,12 @@ TEST_F(OffersPanelTest, TheTogglesAndTheSegmentFollowEachOther) {
         Press(std::string("Segments/") + toggle);
         EXPECT_EQ(Manager().Level(), level) << toggle;
     }
+
+    ASSERT_THAT(game.TakeEvents().dump(), ::testing::HasSubstr("offer_level_set"));
+    Press("Segments/Dolphin");
+    EXPECT_TRUE(Segment("Dolphin").IsOn());
+    EXPECT_THAT(game.TakeEvents().dump(), ::testing::Not(::testing::HasSubstr("offer_level_set")))
+        << "a second press on the segment that is set";
 
     Manager().SetLevel(OfferLevel::Whale);
     game.Frames(2);

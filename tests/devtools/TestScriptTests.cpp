@@ -24,6 +24,15 @@ TEST_F(TestScriptsTest, TheBootstrapLoadsASaveAndSetsTheCrystalsAtEveryStart) {
     EXPECT_EQ(Built(0), 2);
 }
 
+TEST_F(TestScriptsTest, TheBootstrapStopsAtAFailedDownloadAndLogsIt) {
+    game.Fail("web");
+    game.Run(3);
+    EXPECT_THAT(game.TakeErrors(),
+                ::testing::Contains(::testing::HasSubstr("Could not locate appropriate construction json.")));
+    EXPECT_FALSE(Save().Initialized());
+    EXPECT_FALSE(Crystals().Initialized());
+}
+
 TEST_F(TestScriptsTest, EachDoesItsTrial) {
     Enter();
     game.Run(2.5);

@@ -46,7 +46,9 @@ void Toggle::SetIsOn(bool on) {
 }
 
 void Toggle::OnTap() {
-    SetIsOn(!_isOn);
+    const auto* group = Object().GetInParent<ToggleGroup>(Search::IncludeInactive);
+    if (!_isOn || !group || group->AllowSwitchOff())
+        SetIsOn(!_isOn);
     Button::OnTap();
 }
 

@@ -7,6 +7,10 @@ namespace QuillmereGames::Fernhollow::Engine {
 
 COMPONENT(ToggleGroup);
 
+void ToggleGroup::Describe(Fields<ToggleGroup>& fields) {
+    FIELDS(_allowSwitchOff);
+}
+
 void ToggleGroup::SwitchOffAllBut(const Toggle& chosen) const {
     for (Toggle* toggle : Object().GetAllInChildren<Toggle>(Search::IncludeInactive))
         if (toggle != &chosen)
