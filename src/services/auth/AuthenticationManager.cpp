@@ -178,7 +178,7 @@ Task<> AuthenticationManager::SignInGuestForUnownedGame() {
     try {
         co_await data.ReplaceSave(data.CurrentSave());
     } catch (const std::exception&) {
-        // The database has logged it, the local copy is written, and the next save tries again.
+        // The database has logged it, and the autosave tries again.
     }
 }
 
