@@ -183,6 +183,39 @@ TEST_F(Accounts, ADeletedSaveStaysDeletedAndAFailedDeletionSaysSo) {
     EXPECT_EQ(Crystals().Balance(), 10);
 }
 
+TEST_F(Accounts, PlayAfterADeletionWhoseGuestCouldNotSignInIsKeptOnceSignInWorksAgain) {
+    BeginWith(111);
+    SignIn();
+    const std::string accountSave = SavePath();
+    game.Fail("auth");
+    for (const char* button : {"Open Settings", "Delete", "Really Delete"})
+        Press(button);
+    FinishLoading();
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Failed to login anonymously.")));
+    EXPECT_EQ(Screen(), "Build Menu");
+
+    Crystals().SetCrystals(150);
+    game.Run(3 * AuthenticationManager::SIGN_IN_RETRY_INTERVAL);
+    EXPECT_FALSE(game.User());
+    game.Fail("auth", false);
+    Crystals().SetCrystals(160);
+    game.Run(AuthenticationManager::SIGN_IN_RETRY_INTERVAL + 1);
+    ASSERT_TRUE(game.User());
+    EXPECT_TRUE(game.User()->anonymous);
+    EXPECT_TRUE(game.Get(accountSave).is_null());
+    EXPECT_EQ(game.Get(SavePath())["currencies"]["crystals"], 160);
+    Press("Open Settings");
+    EXPECT_EQ(game.Text("Player/Value"), game.User()->id);
+    EXPECT_TRUE(game.IsShown("Sign In"));
+
+    Crystals().SetCrystals(170);
+    game.Run(6);
+    game.Kill();
+    game.Restart();
+    Begin();
+    EXPECT_EQ(Crystals().Balance(), 170);
+}
+
 TEST_F(Accounts, OperationsAreRefusedTooEarlyWhileBusyAndWithoutAProvider) {
     game.Frames(1);
     auto& accounts = AuthenticationManager::Instance();

@@ -1,4 +1,6 @@
 #include "engine/base/Errors.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "survival/Player.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +76,45 @@ protected:
         return *player;
     }
 
+    /// What the player has of the notice that the game cannot be saved.
+    struct Notice {
+        int copies = 0;
+        Engine::Rect rect;
+        /// On the screen, with no text that overflows.
+        bool whole = true;
+        std::vector<std::string> coveredControls;
+    };
+
+    static constexpr Engine::Rect SCREEN{{0, 0}, {540, 960}};
+
+    Notice LookAtNotice() const {
+        Notice notice;
+        const std::vector<UiNode> nodes = player->game.Ui();
+        const auto isNotice = [](const UiNode& node) { return node.path.ends_with("/Save Notice"); };
+        notice.copies = static_cast<int>(std::ranges::count_if(nodes, isNotice));
+        const auto found = std::ranges::find_if(nodes, isNotice);
+        if (found == nodes.end())
+            return notice;
+        notice.rect = found->rect;
+        for (const UiNode& node : nodes) {
+            if (node.path.starts_with(found->path)) {
+                const auto* label = node.object->Get<Engine::Label>();
+                notice.whole &= SCREEN.Contains(node.rect.min) && SCREEN.Contains(node.rect.max);
+                notice.whole &= !(label && label->Overflows());
+            } else if (node.interactable && node.rect.Overlaps(found->rect)) {
+                notice.coveredControls.push_back(node.path);
+            }
+        }
+        return notice;
+    }
+
+    /// The name of what a tap at this point, from the top left, reaches.
+    static std::string TappedAt(Engine::Vec2 point) {
+        // The canvas counts from the bottom.
+        const Engine::SceneObject* hit = Engine::Canvas::HitTest({point.x, SCREEN.max.y - point.y});
+        return hit ? hit->Name() : "";
+    }
+
     template <class Trouble>
     std::string ErrorOfAStartWith(const auto&... arguments) try {
         player.reset();
@@ -109,6 +150,32 @@ TEST_F(BadDisk, ADiskThatFillsUpDuringPlayIsReportedAndLeavesTheLastGoodSave) {
     EXPECT_THAT(player->game.TakeErrors(), Contains(AllOf(HasSubstr(folder.Path()), HasSubstr("disk may be full"))));
     EXPECT_EQ(Start().Crystals(), 11);
     EXPECT_THAT(player->game.TakeErrors(), IsEmpty());
+}
+
+TEST_F(BadDisk, ThePlayerSeesOneNoticeWhileSavesFailAndItLeavesAfterOneIsKept) {
+    EXPECT_EQ(LookAtNotice().copies, 0);
+    Notice whileFull;
+    std::string tappedWhileFull;
+    {
+        const FullDisk full;
+        player->Earn();
+        player->Earn();
+        whileFull = LookAtNotice();
+        tappedWhileFull = TappedAt(whileFull.rect.Center());
+    }
+    EXPECT_THAT(player->game.TakeErrors(), Contains(HasSubstr("disk may be full")));
+    EXPECT_EQ(whileFull.copies, 1);
+    EXPECT_TRUE(whileFull.whole);
+    EXPECT_THAT(whileFull.coveredControls, IsEmpty());
+    // A tap on it presses nothing that it hides.
+    EXPECT_EQ(tappedWhileFull, "Save Notice");
+
+    player->Earn();
+    player->game.Run(1);
+    EXPECT_EQ(LookAtNotice().copies, 0);
+    EXPECT_NE(TappedAt(whileFull.rect.Center()), "Save Notice");
+    player->game.Kill();
+    EXPECT_EQ(Start().Crystals(), 14);
 }
 
 TEST_F(BadDisk, SavingGoesOnOnceThereIsRoomAgain) {

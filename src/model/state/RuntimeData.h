@@ -38,6 +38,10 @@ public:
 
     bool Initialized() const { return initialized; }
 
+    /// Whether the current document is stored under some user. It is not once that user's save has been deleted, until
+    /// the next `Load` or `ReplaceSave`.
+    bool CurrentSaveHasOwner() const { return !owner.empty(); }
+
     /// Whose save is loaded, fetched, replaced or deleted next. Those operations wait while it is blank.
     const std::string& UserId() const { return userId; }
     void SetUserId(std::string id) { userId = std::move(id); }

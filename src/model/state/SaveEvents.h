@@ -5,14 +5,19 @@
 
 namespace QuillmereGames::Fernhollow::Runtime {
 
-/// Announcements about saving, for systems that keep state outside the save.
+/// Announcements about saving, for systems that keep state outside the save and for the interface.
 class SaveEvents {
 public:
     /// Raised when a season changes.
     static Engine::Event<>& ForceSave() { return Engine::GameLocal<SaveEvents>().forceSave; }
 
+    /// Whether the latest save could not be kept on this device. The next one that is kept clears it.
+    static bool SavingFails() { return Engine::GameLocal<SaveEvents>().savingFails; }
+    static void SetSavingFails(bool fails) { Engine::GameLocal<SaveEvents>().savingFails = fails; }
+
 private:
     Engine::Event<> forceSave;
+    bool savingFails = false;
 };
 
 } // namespace QuillmereGames::Fernhollow::Runtime

@@ -2,6 +2,7 @@
 
 #include "engine/async/CompletionSource.h"
 #include "engine/base/Log.h"
+#include "model/state/SaveEvents.h"
 #include "model/state/SaveReader.h"
 #include "services/database/CacheManager.h"
 #include "services/database/DatabaseManager.h"
@@ -123,8 +124,15 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path
 Engine::Task<> SaveStore::Write(const std::string& user, const RuntimeModel& save) {
     const std::string path = PathOf(user, SAVE_PATH);
     Json document = ToJson(save);
-    // A full disk must not keep the save from the cloud.
-    Engine::Guarded([&] { TheDatabase().Cache().Write(path, JsonText::WriteIndented(document)); });
+    // A full disk must not keep the save from the cloud. The next start would still find the older copy here, though,
+    // so the player hears of it.
+    try {
+        TheDatabase().Cache().Write(path, JsonText::WriteIndented(document));
+        SaveEvents::SetSavingFails(false);
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception());
+        SaveEvents::SetSavingFails(true);
+    }
     return Upload(path, std::move(document));
 }
 

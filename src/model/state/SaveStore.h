@@ -15,7 +15,7 @@ public:
     /// Null when the user has no save. Any other failure is logged and passed on, and changes nothing that is stored.
     Engine::Task<std::shared_ptr<RuntimeModel>> Read(std::string user, Source source);
 
-    /// The local copy is written before this returns.
+    /// The local copy is written before this returns, and `SaveEvents::SavingFails` tells whether it could be.
     Engine::Task<> Write(const std::string& user, const RuntimeModel& save);
 
     /// Gives whether the save is gone.

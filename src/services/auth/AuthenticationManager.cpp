@@ -130,7 +130,13 @@ Task<> AuthenticationManager::DeleteAccountAsync() {
 Task<> AuthenticationManager::StartOver() {
     loggedIn = false;
     Accounts().SignOut();
-    co_await LoginAnonymousAsync();
+    try {
+        co_await LoginAnonymousAsync();
+    } catch (...) {
+        if (!RuntimeData::Instance().CurrentSaveHasOwner() && !signingInGuest)
+            SignInGuestForUnownedGame().Forget();
+        throw;
+    }
     // A user made a moment ago has no save, so there is nothing to wait for the cloud to say.
     auto& data = RuntimeData::Instance();
     data.ReplaceSave(RuntimeData::CreateNewSave()).Forget();
@@ -143,6 +149,36 @@ Task<> AuthenticationManager::LoginAnonymousAsync() {
     } catch (...) {
         Logger::LogExceptionOnMainThread(std::current_exception(), "Failed to login anonymously.");
         throw;
+    }
+}
+
+Task<> AuthenticationManager::SignInGuestForUnownedGame() {
+    signingInGuest = true;
+    const Engine::Finally done([this] { signingInGuest = false; });
+    while (true) {
+        co_await Engine::DelayRealtime(SIGN_IN_RETRY_INTERVAL);
+        // An account operation that the player starts meanwhile decides the user itself.
+        if (busy)
+            continue;
+        if (Accounts().CurrentUser())
+            co_return;
+        try {
+            const Platform::User guest = co_await Accounts().SignInAnonymously();
+            if (busy)
+                continue;
+            SetUser(guest);
+            break;
+        } catch (const std::exception&) {
+            // The first failure has been logged; the player keeps playing meanwhile.
+        }
+    }
+    loggedIn = true;
+    Logger::LogOnMainThread("Signed in as a new guest, who keeps the game from now on.");
+    auto& data = RuntimeData::Instance();
+    try {
+        co_await data.ReplaceSave(data.CurrentSave());
+    } catch (const std::exception&) {
+        // The database has logged it, and the autosave tries again.
     }
 }
 

@@ -21,6 +21,9 @@ public:
 
     static void Describe(Engine::Fields<AuthenticationManager>& fields);
 
+    /// Between attempts to sign in a guest for a game that is kept nowhere.
+    static constexpr double SIGN_IN_RETRY_INTERVAL = 10;
+
     bool Initialized() const { return initialized; }
     bool Busy() const { return busy; }
     bool LoggedIn() const { return loggedIn; }
@@ -34,7 +37,9 @@ public:
     /// fails, the player stays anonymous and keeps their game.
     Engine::Task<> LoginAsync(SignInOption signInOption);
 
-    /// Both end as a new anonymous user with a new game.
+    /// Both end as a new anonymous user with a new game. If that user cannot be signed in, the task fails and the game
+    /// in memory stays. After a deletion that game is stored nowhere, so a guest is then signed in again every
+    /// `SIGN_IN_RETRY_INTERVAL` seconds until one is, and the game is stored as theirs.
     Engine::Task<> LogoutAsync();
     Engine::Task<> DeleteAccountAsync();
 
@@ -46,12 +51,14 @@ private:
     Engine::Task<> MoveGameToAccount(Platform::Credential credential);
     Engine::Task<> StartOver();
     Engine::Task<> LoginAnonymousAsync();
+    Engine::Task<> SignInGuestForUnownedGame();
     void SetUser(const Platform::User& next);
 
     std::vector<AuthenticatorDefinition> _authenticatorDefinitions;
     Platform::User user;
     std::optional<Engine::Task<>> initialization;
     bool initialized = false, busy = false, loggedIn = false;
+    bool signingInGuest = false;
 };
 
 } // namespace QuillmereGames::Fernhollow::Authentication

@@ -9,7 +9,9 @@
 #include "model/economy/CrystalsController.h"
 #include "model/economy/CurrencyController.h"
 #include "model/economy/ProductionHelpers.h"
+#include "model/state/SaveEvents.h"
 #include "ui/framework/ScreenHelpers.h"
+#include "ui/framework/Widget.h"
 
 #include <fmt/core.h>
 
@@ -19,6 +21,7 @@ using Utils::MathUtils;
 
 COMPONENT(CurrencyDisplay);
 COMPONENT(CrystalsDisplay);
+COMPONENT(SaveFailureDisplay);
 COMPONENT(VersionDisplay);
 
 void CurrencyDisplay::Describe(Engine::Fields<CurrencyDisplay>& fields) {
@@ -48,6 +51,14 @@ void CrystalsDisplay::Describe(Engine::Fields<CrystalsDisplay>& fields) {
 
 void CrystalsDisplay::Update(float) {
     _crystalsText->SetText(std::to_string(Currencies::CrystalsController::Instance().Balance()));
+}
+
+void SaveFailureDisplay::Describe(Engine::Fields<SaveFailureDisplay>& fields) {
+    FIELDS(_notice);
+}
+
+void SaveFailureDisplay::Update(float) {
+    _notice->SetShow(Runtime::SaveEvents::SavingFails());
 }
 
 void VersionDisplay::Start() {

@@ -9,6 +9,8 @@ class Label;
 
 namespace QuillmereGames::Fernhollow::UserInterface {
 
+class Widget;
+
 /// The cash balance over its income per second, with the factor of the boosts while any runs.
 class CurrencyDisplay : public Engine::Component {
 public:
@@ -36,6 +38,17 @@ private:
     void Update(float) override;
 
     Engine::Ref<Engine::Label> _crystalsText;
+};
+
+/// Shows its notice while the game cannot be saved on this device, and lets it go after the next save that is kept.
+class SaveFailureDisplay : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<SaveFailureDisplay>& fields);
+
+private:
+    void Update(float) override;
+
+    Engine::Ref<Widget> _notice;
 };
 
 /// Writes the game's version into the label on its object.
