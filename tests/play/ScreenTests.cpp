@@ -286,6 +286,25 @@ TEST_F(Screens, AFailedJourneyEndsOnTheBuildMenuOfTheOldIsland) {
     EXPECT_TRUE(game.IsShown("Items/Campfire"));
 }
 
+TEST_F(Screens, TheScrolledMapShowsNoIslandNameBetweenTheHudCounters) {
+    Begin();
+    Press("Map Tab");
+    game.Drag({270, 700}, {270, 430});
+    game.Run(1);
+
+    const Engine::Rect haze = game.Node("Map/Haze").rect;
+    bool nameUnderHud = false;
+    for (const UiNode& node : game.Ui()) {
+        if (node.path.find("/HUD/") != std::string::npos && node.path.ends_with("Amount"))
+            EXPECT_TRUE(haze.min.y <= node.rect.min.y && node.rect.max.y <= haze.max.y) << node.path;
+        if (node.text && node.path.find("/Map/Chart/") != std::string::npos)
+            nameUnderHud |= node.rect.Overlaps(haze);
+    }
+    EXPECT_TRUE(nameUnderHud) << "the map did not scroll far enough to test anything";
+    EXPECT_LE(haze.min.x, 0);
+    EXPECT_GE(haze.max.x, 540);
+}
+
 TEST_F(Screens, TheRateUsRewardPaysOnceAndTheChainEndsForGood) {
     Begin();
     const auto prompt = [&] {
