@@ -1,4 +1,5 @@
 #include "driver/PlayTest.h"
+#include "engine/ui/Input.h"
 #include "model/economy/BoostsController.h"
 #include "model/economy/OfflineEarnings.h"
 #include "model/economy/Prestige.h"
@@ -303,6 +304,27 @@ TEST_F(Screens, TheScrolledMapShowsNoIslandNameBetweenTheHudCounters) {
     EXPECT_TRUE(nameUnderHud) << "the map did not scroll far enough to test anything";
     EXPECT_LE(haze.min.x, 0);
     EXPECT_GE(haze.max.x, 540);
+}
+
+TEST_F(Screens, TheSeaBesideTheColumnOfAWideWindowScrollsTheMapByDragAndWheel) {
+    Begin();
+    game.Resize({960, 640});
+    Press("Map Tab");
+    const auto top = [&] { return game.Node("Islands/Fern Meadow/Sign/Title").rect.min.y; };
+    const float start = top();
+
+    game.Drag({100, 500}, {100, 300});
+    game.Run(1);
+    const float dragged = top();
+    EXPECT_LT(dragged, start - 100);
+
+    Engine::Input::Push({Engine::PointerEvent::Kind::Wheel, {100, 300}, -2});
+    Engine::Input::Flush();
+    game.Run(1);
+    EXPECT_LT(top(), dragged);
+
+    Press("Islands/Fern Meadow");
+    EXPECT_EQ(Screen(), "Build Menu");
 }
 
 TEST_F(Screens, TheRateUsRewardPaysOnceAndTheChainEndsForGood) {
