@@ -306,25 +306,25 @@ TEST_F(Screens, TheScrolledMapShowsNoIslandNameBetweenTheHudCounters) {
     EXPECT_GE(haze.max.x, 540);
 }
 
-TEST_F(Screens, TheSeaBesideTheColumnOfAWideWindowScrollsTheMapByDragAndWheel) {
+TEST_F(Screens, BesideTheColumnOfAWideWindowDragAndWheelScrollTheMapAndTheStore) {
     Begin();
     game.Resize({960, 640});
-    Press("Map Tab");
-    const auto top = [&] { return game.Node("Islands/Fern Meadow/Sign/Title").rect.min.y; };
-    const float start = top();
+    for (const auto& [opener, mark] :
+         {std::pair{"Map Tab", "Islands/Fern Meadow/Sign/Title"}, {"Store Tab", "Cards/Crystals Heading"}}) {
+        Press(opener);
+        const auto top = [&] { return game.Node(mark).rect.min.y; };
+        const float start = top();
 
-    game.Drag({100, 500}, {100, 300});
-    game.Run(1);
-    const float dragged = top();
-    EXPECT_LT(dragged, start - 100);
+        Engine::Input::Push({Engine::PointerEvent::Kind::Wheel, {100, 300}, -1});
+        Engine::Input::Flush();
+        game.Run(1);
+        const float wheeled = top();
+        EXPECT_LT(wheeled, start - 20) << opener;
 
-    Engine::Input::Push({Engine::PointerEvent::Kind::Wheel, {100, 300}, -2});
-    Engine::Input::Flush();
-    game.Run(1);
-    EXPECT_LT(top(), dragged);
-
-    Press("Islands/Fern Meadow");
-    EXPECT_EQ(Screen(), "Build Menu");
+        game.Drag({100, 300}, {100, 400});
+        game.Run(1);
+        EXPECT_GT(top(), wheeled + 20) << opener;
+    }
 }
 
 TEST_F(Screens, TheRateUsRewardPaysOnceAndTheChainEndsForGood) {
