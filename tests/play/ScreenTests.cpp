@@ -1,4 +1,5 @@
 #include "driver/PlayTest.h"
+#include "engine/ui/Input.h"
 #include "model/economy/BoostsController.h"
 #include "model/economy/OfflineEarnings.h"
 #include "model/economy/Prestige.h"
@@ -284,6 +285,46 @@ TEST_F(Screens, AFailedJourneyEndsOnTheBuildMenuOfTheOldIsland) {
     EXPECT_EQ(Screen(), "Build Menu");
     EXPECT_EQ(Save().Levels().OpenedBuildSet, 0);
     EXPECT_TRUE(game.IsShown("Items/Campfire"));
+}
+
+TEST_F(Screens, TheScrolledMapShowsNoIslandNameBetweenTheHudCounters) {
+    Begin();
+    Press("Map Tab");
+    game.Drag({270, 700}, {270, 430});
+    game.Run(1);
+
+    const Engine::Rect haze = game.Node("Map/Haze").rect;
+    bool nameUnderHud = false;
+    for (const UiNode& node : game.Ui()) {
+        if (node.path.find("/HUD/") != std::string::npos && node.path.ends_with("Amount"))
+            EXPECT_TRUE(haze.min.y <= node.rect.min.y && node.rect.max.y <= haze.max.y) << node.path;
+        if (node.text && node.path.find("/Map/Chart/") != std::string::npos)
+            nameUnderHud |= node.rect.Overlaps(haze);
+    }
+    EXPECT_TRUE(nameUnderHud) << "the map did not scroll far enough to test anything";
+    EXPECT_LE(haze.min.x, 0);
+    EXPECT_GE(haze.max.x, 540);
+}
+
+TEST_F(Screens, BesideTheColumnOfAWideWindowDragAndWheelScrollTheMapAndTheStore) {
+    Begin();
+    game.Resize({960, 640});
+    for (const auto& [opener, mark] :
+         {std::pair{"Map Tab", "Islands/Fern Meadow/Sign/Title"}, {"Store Tab", "Cards/Crystals Heading"}}) {
+        Press(opener);
+        const auto top = [&] { return game.Node(mark).rect.min.y; };
+        const float start = top();
+
+        Engine::Input::Push({Engine::PointerEvent::Kind::Wheel, {100, 300}, -1});
+        Engine::Input::Flush();
+        game.Run(1);
+        const float wheeled = top();
+        EXPECT_LT(wheeled, start - 20) << opener;
+
+        game.Drag({100, 300}, {100, 400});
+        game.Run(1);
+        EXPECT_GT(top(), wheeled + 20) << opener;
+    }
 }
 
 TEST_F(Screens, TheRateUsRewardPaysOnceAndTheChainEndsForGood) {
