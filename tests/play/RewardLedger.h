@@ -67,10 +67,10 @@ public:
             } else if (description == "mission_reward") {
                 // Two taps in one frame can collect a mission and the next one, which is never seen: it is named
                 // after the one before it.
-                if (!missionsCollected.empty())
-                    lastMission = "mission " + missionsCollected.front(),
+                if (!missionsCollected.empty()) {
+                    lastMission = "mission " + missionsCollected.front();
                     missionsCollected.erase(missionsCollected.begin());
-                else if (!lastMission.empty())
+                } else if (!lastMission.empty())
                     lastMission = "the mission after " + lastMission;
                 else
                     faults.push_back("a mission reward with no mission that was collected");
