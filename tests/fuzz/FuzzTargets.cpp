@@ -1,5 +1,6 @@
 #include "fuzz/FuzzTargets.h"
 
+#include "analytics/RemoteConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Services.h"
@@ -9,6 +10,7 @@
 #include "foundations/MathUtils.h"
 #include "liveops/dailygift/DailyGiftManager.h"
 #include "liveops/minigame/MiniGamesModel.h"
+#include "liveops/missions/MissionsManager.h"
 #include "liveops/notifications/NotificationQueue.h"
 #include "liveops/notifications/NotificationsHistory.h"
 #include "liveops/offers/OfferListModel.h"
@@ -19,6 +21,7 @@
 #include "liveops/seasonpass/SeasonPassGenerator.h"
 #include "model/state/SaveReader.h"
 #include "platform/Preferences.h"
+#include "platform/RemoteConfiguration.h"
 #include "services/database/CacheManager.h"
 #include "services/download/ConstructionResult.h"
 #include "support/Folders.h"
@@ -43,6 +46,21 @@ public:
 
 private:
     std::map<std::string, std::string> values;
+};
+
+/// Gives the defaults, and has nothing to fetch.
+class DefaultsOnly : public Platform::RemoteConfiguration {
+public:
+    Engine::Task<> SetDefaults(Values defaults) override {
+        values = std::move(defaults);
+        co_return;
+    }
+    Engine::Task<> Fetch(Engine::TimeSpan) override { throw Engine::Error("There is no server."); }
+    Engine::Task<> Activate() override { co_return; }
+    const Values& AllValues() const override { return values; }
+
+private:
+    Values values;
 };
 
 void Require(bool holds, const char* rule) {
@@ -222,6 +240,28 @@ void ReadLoginPreferences(const std::string& input) {
     });
 }
 
+std::string MissionsText(const std::string& input) {
+    Missions::MissionsManager missions;
+    missions.LoadSave(input).Result();
+    return missions.GetSavePref().Result();
+}
+
+void ReadMissions(const std::string& input) {
+    Engine::Services::Current().Provide<Platform::RemoteConfiguration, DefaultsOnly>();
+    OnceAccepted([] {
+        Database::RemoteConfig::Instance()
+            .Init({{Missions::MissionsManager::MISSIONS_ENABLED_PROPERTY, true}})
+            .Result();
+    });
+    Missions::MissionsManager missions;
+    missions.LoadSave(input).Result();
+    OnceAccepted([&] {
+        for (const auto& [type, mission] : missions.CurrentMissions())
+            Require(!mission->Title.empty() && mission->Reward > 0, "Every mission has a title and a reward.");
+        RequireStableText(missions.GetSavePref().Result(), MissionsText);
+    });
+}
+
 constexpr FuzzTarget TARGETS[] = {
     {"save", ReadSave},
     {"cache", ReadCacheEntry},
@@ -236,6 +276,7 @@ constexpr FuzzTarget TARGETS[] = {
     {"notification_queue", ReadNotificationQueue},
     {"notification_history", ReadNotificationHistory},
     {"login", ReadLoginPreferences},
+    {"missions", ReadMissions},
 };
 
 } // namespace
