@@ -16,6 +16,7 @@ namespace QuillmereGames::Fernhollow::Testing {
 /// Remembers every once-only reward that a run of the game pays, by what makes it that reward: the gift's period and
 /// number, the mission's title, the login day that unlocked a streak reward, the game that got the tutorial's gift.
 /// The payments are the analytics events of added crystals, and the state around them names which reward each was.
+/// The store's grants are counted against its deliveries, and the wheel's prizes against the spins taken.
 ///
 /// A game is followed across the move of a guest's game to an account. A kill takes back what was paid after the last
 /// autosave, unless the feature stores its claim together with the game at once.
@@ -103,6 +104,7 @@ public:
             if (line.level >= Engine::LogLevel::Error)
                 errors.push_back(line.text);
         }
+        CountSpins(events, after, faults);
         if (storeGrants > storeDeliveries)
             faults.push_back(fmt::format("{} store purchases granted for {} delivered", storeGrants, storeDeliveries));
         before = after;
@@ -127,6 +129,7 @@ public:
 
 private:
     static constexpr double AUTOSAVE_SECONDS = 5.5;
+    static constexpr int SPINS_OF_A_STREAK_DAY = 4;
     static inline const std::set<std::string> ONCE_A_GAME = {"tutorial_crystals", "rate_us", "facebook_page_visited"};
 
     static bool IsGift(const std::string& description) {
@@ -143,6 +146,7 @@ private:
         std::map<std::string, std::pair<std::shared_ptr<Missions::Mission>, bool>> missions;
         Runtime::LoginRewardState rewards;
         std::string dailyOfferStarted;
+        int freeSpins = 0;
     };
 
     struct Entry {
@@ -150,6 +154,30 @@ private:
         std::string identity;
         double secondsSince = 0;
     };
+
+    /// A spin's prize is paid once for each spin taken, and a spin is taken when the count held goes down by more than
+    /// the spins that the step gave: those won, bought, watched for, and those of the streak's second and last days.
+    void CountSpins(const nlohmann::ordered_json& events, const Snapshot& after, std::vector<std::string>& faults) {
+        if (after.game == 0 || after.game != before.game)
+            return;
+        int given = 0;
+        for (const auto& event : events) {
+            const std::string name = event["name"];
+            const std::string prize = event["parameters"].value("spin_name", "");
+            if (name == "spin")
+                ++spinsWon;
+            if (name == "spin" && prize.starts_with("free_spins_"))
+                given += std::stoi(prize.substr(prize.rfind('_') + 1));
+            if (name == "buy_spin_diamond" || name == "ad_watched_spin")
+                ++given;
+        }
+        for (const int day : {1, 6})
+            if (!before.rewards.AggressiveClaimedDays.at(day) && after.rewards.AggressiveClaimedDays.at(day))
+                given += SPINS_OF_A_STREAK_DAY;
+        spinsTaken += std::max(0, before.freeSpins + given - after.freeSpins);
+        if (spinsWon > spinsTaken)
+            faults.push_back(fmt::format("{} spins paid for {} taken", spinsWon, spinsTaken));
+    }
 
     Snapshot Now() {
         Snapshot now;
@@ -168,6 +196,7 @@ private:
                 now.missions[mission->Title] = {mission, mission->IsCollected()};
         now.rewards = data.Rewards();
         now.dailyOfferStarted = data.Purchases().DailyOfferStarted.ToString();
+        now.freeSpins = data.Levels().FreeSpins;
         return now;
     }
 
@@ -199,6 +228,7 @@ private:
     std::set<std::pair<int, std::string>> paid;
     std::vector<Entry> recent;
     int storeGrants = 0, storeDeliveries = 0;
+    int spinsWon = 0, spinsTaken = 0;
     std::vector<std::string> errors;
 };
 
