@@ -69,8 +69,11 @@ void UserSaveText::Store(const std::string& text) const {
 void UserSaveText::StoreWithGame(const std::string& text) const {
     if (user.empty())
         return;
-    RuntimeData::Instance().Save().Forget();
-    Store(text);
+    // In one step: a kill between the two would keep the reward and lose the claim, which then pays again.
+    Preferences().Together([&] {
+        RuntimeData::Instance().Save().Forget();
+        Store(text);
+    });
 }
 
 } // namespace QuillmereGames::Fernhollow::LiveOps

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,10 @@ public:
     virtual std::optional<std::string> Find(const std::string& key) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+
+    /// Stores the changes that `changes` makes in one step, so that a kill keeps all of them or none. Where the store
+    /// cannot, they are stored one by one.
+    virtual void Together(const std::function<void()>& changes) { changes(); }
 
     bool HasKey(const std::string& key) const { return Find(key).has_value(); }
     std::string GetString(const std::string& key, const std::string& fallback = {}) const {

@@ -1,17 +1,27 @@
 #include "fuzz/FuzzTargets.h"
 
+#include "analytics/RemoteConfig.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Services.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/text/TextLayout.h"
 #include "foundations/JsonForms.h"
 #include "foundations/MathUtils.h"
+#include "liveops/dailygift/DailyGiftManager.h"
 #include "liveops/minigame/MiniGamesModel.h"
+#include "liveops/missions/MissionsManager.h"
+#include "liveops/notifications/NotificationQueue.h"
+#include "liveops/notifications/NotificationsHistory.h"
 #include "liveops/offers/OfferListModel.h"
+#include "liveops/rewards/LoginCalendar.h"
+#include "liveops/rewards/LoginRewardsManager.h"
 #include "liveops/seasonpass/SeasonGenerationSettingsModel.h"
+#include "liveops/seasonpass/SeasonModel.h"
 #include "liveops/seasonpass/SeasonPassGenerator.h"
 #include "model/state/SaveReader.h"
 #include "platform/Preferences.h"
+#include "platform/RemoteConfiguration.h"
 #include "services/database/CacheManager.h"
 #include "services/download/ConstructionResult.h"
 #include "support/Folders.h"
@@ -36,6 +46,21 @@ public:
 
 private:
     std::map<std::string, std::string> values;
+};
+
+/// Gives the defaults, and has nothing to fetch.
+class DefaultsOnly : public Platform::RemoteConfiguration {
+public:
+    Engine::Task<> SetDefaults(Values defaults) override {
+        values = std::move(defaults);
+        co_return;
+    }
+    Engine::Task<> Fetch(Engine::TimeSpan) override { throw Engine::Error("There is no server."); }
+    Engine::Task<> Activate() override { co_return; }
+    const Values& AllValues() const override { return values; }
+
+private:
+    Values values;
 };
 
 void Require(bool holds, const char* rule) {
@@ -136,6 +161,107 @@ void ReadMiniGames(const std::string& input) {
     model.ToData({}).Result();
 }
 
+// The texts that the live features keep in the device's preferences.
+
+void ReadGift(const std::string& input) {
+    DailyGift::DailyGiftManager gift;
+    gift.LoadSave(input);
+    OnceAccepted([&] {
+        Require(gift.CurrentStep() >= 0 && gift.CurrentStep() <= DailyGift::DailyGiftManager::MAX_STEPS,
+                "A period has at most four gifts.");
+        std::ignore = gift.IsAdGiftAvailable();
+        Require(gift.NextGiftResetTime() >= gift.LastGiftResetTime(), "A period does not end before it starts.");
+        RequireStableText(input, [](const std::string& text) {
+            DailyGift::DailyGiftManager again;
+            again.LoadSave(text);
+            return again.GetSavePref();
+        });
+    });
+}
+
+std::string SeasonText(const SeasonPass::Season& season) {
+    SeasonPass::SeasonModel model;
+    model.FromData(season).Result();
+    return JsonText::Write(ToJson(model));
+}
+
+void ReadSeasonSave(const std::string& input) {
+    auto model = FromJson<SeasonPass::SeasonModel>(JsonText::Parse(input));
+    const SeasonPass::Season season = model.ToData({}).Result();
+    OnceAccepted([&] {
+        std::ignore = season.HasEnded();
+        RequireStableText(SeasonText(season), [](const std::string& text) {
+            return SeasonText(FromJson<SeasonPass::SeasonModel>(JsonText::Parse(text)).ToData({}).Result());
+        });
+    });
+}
+
+void ReadNotificationQueue(const std::string& input) {
+    const auto queue = Notifications::NotificationQueue::Parse(input);
+    OnceAccepted([&] {
+        std::ignore = queue.Entries();
+        RequireStableText(queue.ToString(), [](const std::string& text) {
+            return Notifications::NotificationQueue::Parse(text).ToString();
+        });
+    });
+}
+
+void ReadNotificationHistory(const std::string& input) {
+    auto history = Notifications::NotificationsHistory::Parse(input);
+    OnceAccepted([&] {
+        RequireStableText(history.ToString(), [](const std::string& text) {
+            return Notifications::NotificationsHistory::Parse(text).ToString();
+        });
+        history.Add(31, Notifications::NotificationType::DailyRewardAvailable);
+        history.Clean(1);
+        std::ignore = history.Count(1, Notifications::NotificationType::DailyRewardAvailable);
+    });
+}
+
+/// The input is an object of preference texts by key. A damaged one is set aside, so every object is accepted.
+void ReadLoginPreferences(const std::string& input) {
+    const Json values = JsonText::Parse(input);
+    if (!values.is_object())
+        throw Engine::FormatError("Not an object of preferences.");
+    auto& preferences = Engine::Services::Current().Provide<Platform::Preferences, MemoryPreferences>();
+    for (const auto& [key, value] : values.items())
+        preferences.SetString(key, value.is_string() ? value.get<std::string>() : value.dump());
+    OnceAccepted([&] {
+        using LoginRewards::LoginCalendar;
+        auto state = LoginRewards::LoginRewardsManager::State();
+        LoginCalendar calendar(state, LoginRewards::LoginRewardsManager::PASSIVE_CLAIM_DAYS);
+        calendar.UpdateState(Engine::Clock::Now());
+        for (int index = 0; index < LoginCalendar::MILESTONES; ++index)
+            std::ignore = calendar.MilestoneStatus(index);
+        for (int index = 0; index < LoginCalendar::STREAK_DAYS; ++index)
+            std::ignore = calendar.StreakStatus(index);
+        std::ignore = calendar.PassiveProgress();
+        std::ignore = LoginRewards::LoginRewardsManager::AggressiveLeft();
+    });
+}
+
+std::string MissionsText(const std::string& input) {
+    Missions::MissionsManager missions;
+    missions.LoadSave(input).Result();
+    return missions.GetSavePref().Result();
+}
+
+void ReadMissions(const std::string& input) {
+    Engine::Services::Current().Provide<Platform::RemoteConfiguration, DefaultsOnly>();
+    OnceAccepted([] {
+        Database::RemoteConfig::Instance()
+            .Init({{Missions::MissionsManager::MISSIONS_ENABLED_PROPERTY, true}})
+            .Result();
+    });
+    Missions::MissionsManager missions;
+    missions.LoadSave(input).Result();
+    OnceAccepted([&] {
+        for (const auto& [type, mission] : missions.CurrentMissions())
+            Require(!mission->Title.empty() && mission->Reward > 0, "Every mission has a title and a reward.");
+        RequireStableText(missions.GetSavePref().Result(), MissionsText);
+    });
+}
+
 constexpr FuzzTarget TARGETS[] = {
     {"save", ReadSave},
     {"cache", ReadCacheEntry},
@@ -145,6 +271,12 @@ constexpr FuzzTarget TARGETS[] = {
     {"offers", ReadOffers},
     {"season", ReadSeasonSettings},
     {"minigames", ReadMiniGames},
+    {"gift", ReadGift},
+    {"season_save", ReadSeasonSave},
+    {"notification_queue", ReadNotificationQueue},
+    {"notification_history", ReadNotificationHistory},
+    {"login", ReadLoginPreferences},
+    {"missions", ReadMissions},
 };
 
 } // namespace

@@ -40,6 +40,29 @@ TEST(LocalPreferences, KeepsChangesAcrossRunsAndRefusesADamagedFile) {
     EXPECT_THROW(LocalPreferences(folder.Write("bad.db", std::string(500, 'x'))), Engine::Error);
 }
 
+TEST(LocalPreferences, ChangesMadeTogetherStayOrGoTogether) {
+    const Testing::TemporaryFolder folder;
+    {
+        LocalPreferences preferences(folder.Path() / "p.db");
+        preferences.SetString("claim", "open");
+        preferences.Together([&] {
+            preferences.SetString("claim", "taken");
+            preferences.Together([&] { preferences.SetString("reward", "paid"); });
+        });
+        EXPECT_THROW(preferences.Together([&] {
+            preferences.SetString("claim", "taken twice");
+            preferences.DeleteKey("reward");
+            throw Engine::Error("stopped half way");
+        }),
+                     Engine::Error);
+        EXPECT_EQ(preferences.GetString("claim"), "taken");
+        EXPECT_EQ(preferences.GetString("reward"), "paid");
+    }
+    const LocalPreferences reopened(folder.Path() / "p.db");
+    EXPECT_EQ(reopened.GetString("claim"), "taken");
+    EXPECT_EQ(reopened.GetString("reward"), "paid");
+}
+
 class LocalCloud : public Testing::EngineTest {
 protected:
     LocalRealtimeDatabase cloud{data.Path() / "cloud.db", data.Path()};

@@ -16,7 +16,7 @@ namespace QuillmereGames::Fernhollow::Testing {
 
 namespace {
 
-enum Activity { START, PLAY, PURCHASE, SIGN_IN, ACTIVITY_COUNT };
+enum Activity { START, PLAY, PURCHASE, SIGN_IN, GIFT, ACTIVITY_COUNT };
 
 /// A kill can matter only through what has reached the files, so its moment is counted in writes to the databases.
 /// Unlike a time, that is the same on every run.
@@ -35,6 +35,8 @@ struct Witness {
     bool signedIn = false;
     Activity activity = START;
     Engine::DateTime now = DriverOptions().at;
+    /// The balance before a gift was collected, while the next start has to show whether it was.
+    std::optional<int> beforeGift;
 };
 
 // A replaced system call takes no context. Only the doomed process sets these.
@@ -88,6 +90,11 @@ protected:
         ASSERT_GE(player.Crystals(), witness->saved);
         ASSERT_LE(player.Crystals(), witness->earned);
         ASSERT_FALSE(witness->signedIn && player.game.User()->anonymous);
+        // The claim of a gift and its crystals survive together, or neither does: the gift is paid once.
+        if (witness->beforeGift)
+            ASSERT_EQ(Player::GiftCollected(), player.Crystals() >= *witness->beforeGift + Player::CRYSTALS_PER_GIFT)
+                << "with " << player.Crystals() << " crystals, " << *witness->beforeGift << " before the gift";
+        witness->beforeGift.reset();
         for (const std::string& error : player.game.TakeErrors())
             FAIL() << "Unexpected error line: " << error;
         witness->saved = witness->earned = player.Crystals();
@@ -113,6 +120,10 @@ private:
             Player player(Options());
             player.Begin();
             Do(PLAY, player);
+            if (fuse.litBy == GIFT) {
+                player.WaitForTheNextGift();
+                witness->now = Engine::Clock::UtcNow();
+            }
             if (fuse.litBy != START)
                 Light(fuse);
             Do(fuse.litBy, player);
@@ -129,6 +140,11 @@ private:
             witness->activity = SIGN_IN;
             player.SignIn();
             witness->signedIn = true;
+        } else if (activity == GIFT) {
+            witness->activity = GIFT;
+            witness->beforeGift = player.Crystals();
+            witness->earned += Player::CRYSTALS_PER_GIFT;
+            player.CollectGift();
         } else if (activity == PURCHASE) {
             witness->activity = PURCHASE;
             witness->earned += Player::CRYSTALS_PER_PURCHASE;
@@ -147,7 +163,9 @@ private:
 
 TEST_F(Kills, AtAnyMomentLoseNothingUpToTheLastAutosave) {
     constexpr int KILLS_PER_PHONE = 4;
-    constexpr unsigned MOST_WRITES[ACTIVITY_COUNT] = {80, 16, 16, 64};
+    // Past the end of what each activity writes (a round of play 18 times, a purchase 18, a sign-in about 140, a
+    // gift 28), so that any moment of it can be the last.
+    constexpr unsigned MOST_WRITES[ACTIVITY_COUNT] = {80, 20, 24, 150, 32};
     std::mt19937 chance(Setting("KILL_SEED", 1));
     int during[ACTIVITY_COUNT] = {};
     for (int kill = 0, kills = Setting("KILL_COUNT", 8); kill < kills; ++kill) {
@@ -159,8 +177,16 @@ TEST_F(Kills, AtAnyMomentLoseNothingUpToTheLastAutosave) {
             << fmt::format("kill {}, {} writes into activity {}", kill, fuse.writes, static_cast<int>(activity));
         ++during[witness->activity];
     }
-    fmt::print("Killed {} times while starting, {} playing, {} buying and {} signing in.\n", during[START],
-               during[PLAY], during[PURCHASE], during[SIGN_IN]);
+    fmt::print("Killed {} times while starting, {} playing, {} buying, {} signing in and {} collecting a gift.\n",
+               during[START], during[PLAY], during[PURCHASE], during[SIGN_IN], during[GIFT]);
+}
+
+TEST_F(Kills, AtTheWriteOfAGiftsClaimKeepNeitherTheClaimNorItsCrystals) {
+    ASSERT_NO_FATAL_FAILURE(KillAndStartAgain({GIFT, 200, false, "\"step\": 1"}));
+    Player player(Options());
+    player.Begin();
+    ASSERT_FALSE(Player::GiftCollected());
+    EXPECT_EQ(player.Crystals(), witness->saved);
 }
 
 TEST_F(Kills, TheCopyThatAnUnfinishedSignInLeftInTheAccountDoesNotReplaceLaterPlay) {

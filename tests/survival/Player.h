@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/Driver.h"
+#include "liveops/dailygift/DailyGiftManager.h"
 #include "model/economy/CrystalsController.h"
 #include "model/state/RuntimeData.h"
 #include "services/auth/SignInOption.h"
@@ -12,6 +13,7 @@ namespace QuillmereGames::Fernhollow::Testing {
 class Player {
 public:
     static constexpr int CRYSTALS_PER_PURCHASE = 50;
+    static constexpr int CRYSTALS_PER_GIFT = 7;
 
     explicit Player(DriverOptions options) : game(std::move(options)) { game.Config("interstitial_interval", "0"); }
 
@@ -22,6 +24,7 @@ public:
         Runtime::RuntimeData::Instance().Levels().TutorialStep = 5;
         game.RunUntil([] { return Menus().Current() && Menus().Current()->Object().Name() != "Loading"; });
         game.Run(1);
+        CollectOfflineEarnings();
     }
 
     int Crystals() const { return Currencies::CrystalsController::Instance().Balance(); }
@@ -37,6 +40,30 @@ public:
             game.Press(button);
             game.Run(0.8);
         }
+    }
+
+    /// Comes back a day later, when the day's first gift is open.
+    void WaitForTheNextGift() {
+        game.Away(25 * 3600);
+        game.Run(1);
+        CollectOfflineEarnings();
+    }
+
+    /// The offer of what the game made while away covers the store.
+    void CollectOfflineEarnings() {
+        if (game.IsShown("Offline Earnings/Window/Content/Choices/Collect")) {
+            game.Press("Offline Earnings/Window/Content/Choices/Collect");
+            game.Run(1);
+        }
+    }
+
+    /// Whether the gift of the present period has been collected.
+    static bool GiftCollected() { return !DailyGift::DailyGiftManager::Instance()->IsFirstGiftAvailable(); }
+
+    void CollectGift() {
+        if (!DailyGift::DailyGiftManager::Instance()->CollectFreeGift(CRYSTALS_PER_GIFT))
+            throw std::runtime_error("The day's first gift is not open.");
+        game.Run(1);
     }
 
     void SignIn() {

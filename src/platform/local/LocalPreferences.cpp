@@ -1,7 +1,12 @@
 #include "platform/local/LocalPreferences.h"
 
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <fmt/core.h>
 
 namespace QuillmereGames::Fernhollow::Platform {
 
@@ -29,6 +34,27 @@ void LocalPreferences::SetString(const std::string& key, const std::string& valu
     store.bind(2, value);
     WriteToSqliteFile(*database, store);
     values[key] = value;
+}
+
+void LocalPreferences::Together(const std::function<void()>& changes) {
+    const std::lock_guard lock(mutex);
+    if (grouping)
+        return changes();
+    auto kept = values;
+    try {
+        const Engine::Finally ungroup([this] { grouping = false; });
+        SQLite::Transaction transaction(*database);
+        grouping = true;
+        changes();
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        values = std::move(kept);
+        throw Engine::Error(fmt::format("Cannot write {}: {}. The disk may be full or read-only.",
+                                        database->getFilename(), error.what()));
+    } catch (...) {
+        values = std::move(kept);
+        throw;
+    }
 }
 
 void LocalPreferences::DeleteKey(const std::string& key) {

@@ -17,11 +17,14 @@ public:
     std::optional<std::string> Find(const std::string& key) const override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
+    void Together(const std::function<void()>& changes) override;
 
 private:
-    mutable std::mutex mutex;
+    /// Held by `Together` across the changes that it groups.
+    mutable std::recursive_mutex mutex;
     std::unique_ptr<SQLite::Database> database;
     std::map<std::string, std::string> values;
+    bool grouping = false;
 };
 
 } // namespace QuillmereGames::Fernhollow::Platform
