@@ -36,6 +36,7 @@ Task<> AnalyticsManager::Init() {
         co_return;
     const Engine::CompletionSource<> outcome;
     std::vector<Task<>> starts;
+    starts.reserve(_analyticsImplementations.size());
     for (const auto& backEnd : _analyticsImplementations)
         starts.push_back(PassOnFailure(backEnd->Init(), outcome));
     SucceedAfterAll(std::move(starts), outcome).Forget();

@@ -31,6 +31,7 @@ VectorCurve VectorCurve::FromContent(const Node& node) {
     curve.end = keys.rbegin()->first;
     for (int axis = 0; axis < Vec3::length(); ++axis) {
         std::vector<Vec2> points;
+        points.reserve(keys.size());
         for (const auto& [time, value] : keys)
             points.emplace_back(time, value[axis]);
         curve.axes[axis] = Curve(std::move(points));

@@ -18,18 +18,16 @@ struct Tween::Channel {
     Vec3 (Transform::*get)() const;
     void (Transform::*set)(Vec3);
 
-    static const Channel WORLD, LOCAL, ANCHORED, SCALE;
+    static const Channel WORLD, ANCHORED, SCALE;
 };
 
 const Tween::Channel Tween::Channel::WORLD{TweenProperty::Position, &Transform::Position, &Transform::SetPosition};
-const Tween::Channel Tween::Channel::LOCAL{TweenProperty::Position, &Transform::LocalPosition,
-                                           &Transform::SetLocalPosition};
 const Tween::Channel Tween::Channel::ANCHORED{TweenProperty::Position, &Transform::Offset, &Transform::SetOffset};
 const Tween::Channel Tween::Channel::SCALE{TweenProperty::Scale, &Transform::LocalScale, &Transform::SetLocalScale};
 
 namespace {
 
-constexpr Vec3 X{1, 0, 0}, Y{0, 1, 0}, XY{1, 1, 0}, XYZ{1, 1, 1};
+constexpr Vec3 X{1, 0, 0}, Y{0, 1, 0}, XYZ{1, 1, 1};
 
 } // namespace
 
@@ -61,18 +59,6 @@ Tween Tween::Move(TweenTarget target, Vec3 worldPosition, float seconds) {
 
 Tween Tween::MoveY(TweenTarget target, float worldY, float seconds) {
     return Change(target, Channel::WORLD, Y, Vec3(worldY), seconds);
-}
-
-Tween Tween::MoveLocal(TweenTarget target, Vec3 localPosition, float seconds) {
-    return Change(target, Channel::LOCAL, XYZ, localPosition, seconds);
-}
-
-Tween Tween::MoveLocalY(TweenTarget target, float localY, float seconds) {
-    return Change(target, Channel::LOCAL, Y, Vec3(localY), seconds);
-}
-
-Tween Tween::MoveAnchored(TweenTarget target, Vec2 position, float seconds) {
-    return Change(target, Channel::ANCHORED, XY, Vec3(position, 0), seconds);
 }
 
 Tween Tween::MoveAnchoredX(TweenTarget target, float x, float seconds) {

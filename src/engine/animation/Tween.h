@@ -47,11 +47,8 @@ public:
 
     static Tween Move(TweenTarget target, Vec3 worldPosition, float seconds);
     static Tween MoveY(TweenTarget target, float worldY, float seconds);
-    static Tween MoveLocal(TweenTarget target, Vec3 localPosition, float seconds);
-    static Tween MoveLocalY(TweenTarget target, float localY, float seconds);
 
     /// These move an interface rectangle's anchored position.
-    static Tween MoveAnchored(TweenTarget target, Vec2 position, float seconds);
     static Tween MoveAnchoredX(TweenTarget target, float x, float seconds);
     static Tween MoveAnchoredY(TweenTarget target, float y, float seconds);
 

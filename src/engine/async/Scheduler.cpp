@@ -15,14 +15,14 @@ constexpr double TIME_TOLERANCE = 1e-6;
 constexpr int MOST_SETTLING_ROUNDS = 100;
 } // namespace
 
-Scheduler::Scheduler(bool lockstepWorkers) : unobservedFailure(Log::Exception), workers(lockstepWorkers) {}
+Scheduler::Scheduler(bool lockstepWorkers) : workers(lockstepWorkers) {}
 
 void Scheduler::Post(std::function<void()> action) {
     Service<Scheduler>().workers.Post(std::move(action));
 }
 
-void Scheduler::ReportUnobserved(const std::exception_ptr& failure) const {
-    Guarded([&] { unobservedFailure(failure); });
+void Scheduler::ReportUnobserved(const std::exception_ptr& failure) {
+    Guarded([&] { Log::Exception(failure); });
 }
 
 void Scheduler::Update() {

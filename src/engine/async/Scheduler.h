@@ -8,8 +8,6 @@ namespace QuillmereGames::Fernhollow::Engine {
 /// Resumes waiting tasks and routines once per frame, in the order in which they began to wait.
 class Scheduler {
 public:
-    using FailureHook = std::function<void(const std::exception_ptr&)>;
-
     explicit Scheduler(bool lockstepWorkers);
 
     static bool IsMainThread() { return !WorkerPool::IsWorkerThread(); }
@@ -17,9 +15,8 @@ public:
     /// From any thread: runs `action` on the main thread at the next per-frame update.
     static void Post(std::function<void()> action);
 
-    /// Replaces what happens to the failure of a forgotten task; by default it is logged.
-    void SetUnobservedFailureHook(FailureHook hook) { unobservedFailure = std::move(hook); }
-    void ReportUnobserved(const std::exception_ptr& failure) const;
+    /// Logs the failure of a forgotten task.
+    static void ReportUnobserved(const std::exception_ptr& failure);
 
     void Update();
     void EndFrame();
@@ -50,7 +47,6 @@ private:
 
     std::vector<Parked> waiting, waitingForEndOfFrame;
     std::vector<std::weak_ptr<detail::TaskState>> tasks;
-    FailureHook unobservedFailure;
     bool stopping = false;
     WorkerPool workers;
 };

@@ -123,7 +123,7 @@ void TaskState::WhenDone(std::function<void()> action) {
 void TaskState::Forget() {
     WhenDone([this] {
         if (failure && !IsCanceled())
-            Service<Scheduler>().ReportUnobserved(failure);
+            Scheduler::ReportUnobserved(failure);
     });
 }
 

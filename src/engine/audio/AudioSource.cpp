@@ -13,7 +13,7 @@ namespace QuillmereGames::Fernhollow::Engine {
 COMPONENT(AudioSource);
 
 void AudioSource::Describe(Fields<AudioSource>& fields) {
-    FIELDS(_clip, _volume, _loop);
+    FIELDS(_clip, _loop);
     ACTIONS(Play, Pause, Stop);
 }
 
@@ -68,7 +68,7 @@ void AudioSource::RefreshVoice() {
     }
     AudioDevice* device = FindService<AudioDevice>();
     if (auto samples = device && isAudible ? _clip->RequestSamples() : nullptr)
-        voice.emplace(*device, std::move(samples), _volume, _loop);
+        voice.emplace(*device, std::move(samples), _loop);
 }
 
 } // namespace QuillmereGames::Fernhollow::Engine

@@ -38,7 +38,6 @@ private:
     void RefreshVoice();
 
     std::shared_ptr<AudioClip> _clip;
-    float _volume = 1;
     bool _loop = false;
 
     State state = State::Stopped;

@@ -13,7 +13,7 @@ class AudioDevice;
 /// Samples sounding on one channel of the device, from its creation until their end or its destruction.
 class Voice {
 public:
-    Voice(AudioDevice& device, std::shared_ptr<const Samples> samples, float volume, bool loop);
+    Voice(AudioDevice& device, std::shared_ptr<const Samples> samples, bool loop);
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;

@@ -66,7 +66,7 @@ public:
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
         return BothNarrow(a, b) ? a.narrow <=> b.narrow : WideCompare(a, b) <=> 0;
     }
-    friend bool operator==(const BigInteger& a, const BigInteger& b) { return (a <=> b) == 0; }
+    friend bool operator==(const BigInteger& a, const BigInteger& b) { return std::is_eq(a <=> b); }
 
 private:
     struct Wide;

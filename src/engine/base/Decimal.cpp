@@ -28,7 +28,7 @@ BigInteger RoundedQuotient(const BigInteger& numerator, const BigInteger& denomi
     BigInteger quotient = numerator / denominator;
     const auto half = (numerator - quotient * denominator).Abs() * 2 <=> denominator.Abs();
     const bool staysOnHalf = rounding == Rounding::HalfToEven && (quotient % 2).IsZero();
-    if (rounding == Rounding::TowardZero || half < 0 || (half == 0 && staysOnHalf))
+    if (rounding == Rounding::TowardZero || std::is_lt(half) || (std::is_eq(half) && staysOnHalf))
         return quotient;
     return quotient + ((numerator < 0) == (denominator < 0) ? 1 : -1);
 }

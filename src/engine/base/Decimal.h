@@ -58,7 +58,7 @@ public:
     Decimal& operator/=(const Decimal& other) { return *this = *this / other; }
 
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) { return Compare(a, b); }
-    friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
+    friend bool operator==(const Decimal& a, const Decimal& b) { return std::is_eq(a <=> b); }
 
 private:
     static constexpr Int128 LIMIT = Int128(1) << 96;

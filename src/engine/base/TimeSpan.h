@@ -51,13 +51,10 @@ public:
     constexpr int Hours() const { return static_cast<int>(ticks / TICKS_PER_HOUR % 24); }
     constexpr int Minutes() const { return static_cast<int>(ticks / TICKS_PER_MINUTE % 60); }
     constexpr int Seconds() const { return static_cast<int>(ticks / TICKS_PER_SECOND % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(ticks / TICKS_PER_MILLISECOND % 1000); }
 
-    constexpr double TotalDays() const { return static_cast<double>(ticks) / TICKS_PER_DAY; }
     constexpr double TotalHours() const { return static_cast<double>(ticks) / TICKS_PER_HOUR; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TICKS_PER_MINUTE; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TICKS_PER_MILLISECOND; }
 
     /// The total seconds, truncated toward zero.
     constexpr std::int64_t WholeSeconds() const { return ticks / TICKS_PER_SECOND; }

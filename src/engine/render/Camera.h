@@ -20,7 +20,6 @@ public:
 
     /// What `Render` draws into; in content, `targetSize` makes one.
     const std::shared_ptr<RenderTarget>& TargetTexture() const { return targetTexture; }
-    void SetTargetTexture(std::shared_ptr<RenderTarget> target) { targetTexture = std::move(target); }
 
     /// Draws the world once, into the target texture or, without one, into the current target.
     void Render() const;

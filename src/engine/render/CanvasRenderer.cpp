@@ -36,12 +36,6 @@ void ApplyClip(const Rect& clip) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
-void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
-                          reinterpret_cast<const void*>(offset));
-}
-
 } // namespace
 
 CanvasRenderer& CanvasRenderer::Current() {
@@ -92,9 +86,10 @@ void CanvasRenderer::Upload(const DrawList& list) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
-    DescribeAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
-    DescribeAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, premultipliedColor));
+    using Vertex = DrawList::Vertex;
+    DeclareVertexAttribute<Vertex>(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DeclareVertexAttribute<Vertex>(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DeclareVertexAttribute<Vertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, premultipliedColor));
 }
 
 } // namespace QuillmereGames::Fernhollow::Engine

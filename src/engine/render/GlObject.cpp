@@ -68,4 +68,11 @@ GlObject& GlObject::operator=(GlObject&& other) noexcept {
     return *this;
 }
 
+void DeclareVertexAttribute(unsigned location, int count, unsigned type, std::size_t stride, std::size_t offset) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the buffer as a pointer.
+    const void* const start = reinterpret_cast<const void*>(offset);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride), start);
+}
+
 } // namespace QuillmereGames::Fernhollow::Engine

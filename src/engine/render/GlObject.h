@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -41,5 +42,13 @@ private:
     unsigned name = 0;
     std::weak_ptr<detail::GlGarbage> garbage;
 };
+
+/// Tells the bound vertex array where an attribute lies in the bound buffer: `count` values of the GL type `type`,
+/// `offset` bytes into each `Vertex`. Bytes are read as fractions of 255.
+void DeclareVertexAttribute(unsigned location, int count, unsigned type, std::size_t stride, std::size_t offset);
+template <class Vertex>
+void DeclareVertexAttribute(unsigned location, int count, unsigned type, std::size_t offset) {
+    DeclareVertexAttribute(location, count, type, sizeof(Vertex), offset);
+}
 
 } // namespace QuillmereGames::Fernhollow::Engine

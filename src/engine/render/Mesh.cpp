@@ -8,11 +8,6 @@
 namespace QuillmereGames::Fernhollow::Engine {
 namespace {
 
-void DeclareAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
-}
-
 template <class T>
 GlObject UploadBuffer(GLenum target, const std::vector<T>& items) {
     GlObject buffer(GlKind::Buffer);
@@ -57,9 +52,9 @@ void Mesh::Upload() const {
     glBindVertexArray(layout.Name());
     vertexBuffer = UploadBuffer(GL_ARRAY_BUFFER, vertices);
     indexBuffer = UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    DeclareAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    DeclareAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DeclareVertexAttribute<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DeclareVertexAttribute<Vertex>(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+    DeclareVertexAttribute<Vertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
 } // namespace QuillmereGames::Fernhollow::Engine

@@ -24,8 +24,6 @@ public:
     static std::shared_ptr<Mesh> Load(const Node& source);
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
-    /// Three to a triangle, anticlockwise from outside.
-    const std::vector<std::uint32_t>& Indices() const { return indices; }
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     const Bounds& LocalBounds() const { return bounds; }
 

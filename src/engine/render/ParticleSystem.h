@@ -25,17 +25,14 @@ public:
     /// While it emits or any of its particles lives.
     bool IsPlaying() const;
 
-    float EmitterRadius() const { return _radius; }
     void SetEmitterRadius(float radius) { _radius = radius; }
     /// Particles per second.
     float EmissionRate() const { return _rate; }
     void SetEmissionRate(float rate) { _rate = rate; }
 
-    Color StartColor() const { return _color; }
     void SetStartColor(Color color) { _color = color; }
     float StartSizeMultiplier() const { return sizeMultiplier; }
     void SetStartSizeMultiplier(float multiplier) { sizeMultiplier = multiplier; }
-    float StartSpeedMultiplier() const { return speedMultiplier; }
     void SetStartSpeedMultiplier(float multiplier) { speedMultiplier = multiplier; }
 
     /// Those alive now.

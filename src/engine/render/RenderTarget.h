@@ -33,9 +33,6 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
 
-    /// Holds what was drawn once the `Scope` has ended.
-    const std::shared_ptr<Texture>& ColorTexture() const { return texture; }
-
     /// What has been drawn so far.
     Bitmap Read();
 

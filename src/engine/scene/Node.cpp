@@ -69,10 +69,6 @@ bool Node::IsMap() const {
     return data && std::holds_alternative<std::vector<Entry>>(data->value);
 }
 
-bool Node::IsQuoted() const {
-    return data && data->quoted;
-}
-
 const std::string& Node::Text() const {
     if (!IsScalar())
         Fail("expected a single value");

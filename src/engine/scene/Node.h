@@ -24,7 +24,6 @@ public:
     bool IsScalar() const;
     bool IsList() const;
     bool IsMap() const;
-    bool IsQuoted() const;
 
     const std::string& Text() const;
     /// Both are empty for nothing.

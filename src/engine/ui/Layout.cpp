@@ -95,7 +95,7 @@ std::vector<RectTransform*> LayoutGroup::Items() const {
 
 void LineLayout::Describe(Fields<LineLayout>& fields) {
     fields.Inherit<LayoutGroup>();
-    FIELDS(_stretch, _share, _centered);
+    FIELDS(_stretch, _share);
 }
 
 Vec2 LineLayout::ContentSize() const {
@@ -112,7 +112,7 @@ void LineLayout::Arrange(RectTransform&) {
     const auto items = Items();
     const Vec2 room = Room();
     const int across = 1 - axis;
-    float along = _centered && !_share ? (room[axis] - ContentSize()[axis]) / 2 : 0;
+    float along = 0;
     for (RectTransform* item : items) {
         Vec2 size = item->Size(), corner;
         if (_share)

@@ -68,9 +68,8 @@ private:
     void Arrange(RectTransform&) override;
 
     const int axis;
-    bool _stretch = true;   ///< Across the line; otherwise the children are centred on it.
-    bool _share = false;    ///< The children divide the length equally.
-    bool _centered = false; ///< Along the line.
+    bool _stretch = true; ///< Across the line; otherwise the children are centred on it.
+    bool _share = false;  ///< The children divide the length equally.
 };
 
 class HorizontalLayout : public LineLayout {

@@ -23,11 +23,9 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
 
     /// The part that shows, from 0 to 1: from the left, or clockwise from the top.
-    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = amount > 0 ? Clamp01(amount) : 0; }
 
     /// How far a tiled sprite is moved, in tiles.
-    Vec2 TextureOffset() const { return textureOffset; }
     void SetTextureOffset(Vec2 offset) { textureOffset = offset; }
 
     void PaintPicture(DrawList& list, const Rect& box, Color tint) const;

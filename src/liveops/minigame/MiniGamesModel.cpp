@@ -14,6 +14,7 @@ namespace {
 template <class Data, class Model>
 Engine::Task<std::vector<Data>> AllToData(std::vector<Model> models) {
     std::vector<Engine::Task<Data>> conversions;
+    conversions.reserve(models.size());
     for (Model& model : models)
         conversions.push_back(model.ToData({}));
 

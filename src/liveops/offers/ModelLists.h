@@ -20,6 +20,7 @@ std::vector<T>& Required(std::optional<std::vector<T>>& list, const char* member
 template <class Model>
 auto ToDataList(std::vector<Model>& models, const std::any& custom = {}) {
     std::vector<decltype(models.front().ToData(custom).Result())> list;
+    list.reserve(models.size());
     for (Model& model : models)
         list.push_back(model.ToData(custom).Result());
     return list;

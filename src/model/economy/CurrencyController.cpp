@@ -22,6 +22,7 @@ Engine::Task<> CurrencyController::Init() {
 
 std::vector<const Currency*> CurrencyController::Currencies() const {
     std::vector<const Currency*> registered;
+    registered.reserve(currencies.size());
     for (const auto& [id, currency] : currencies)
         registered.push_back(currency);
     return registered;

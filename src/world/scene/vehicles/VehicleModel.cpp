@@ -19,6 +19,7 @@ std::vector<bool> VehicleModel::PartMetRequirements(const VehiclePartModel& part
         return {true};
 
     std::vector<bool> met;
+    met.reserve(requirements.size());
     for (const Gameplay::ItemRequirement& required : requirements)
         met.push_back(std::ranges::any_of(parts, [&](const auto& other) {
             return &other->GameDesign() == required.item && other->Stage() >= required.stages;
