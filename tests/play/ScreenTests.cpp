@@ -91,6 +91,50 @@ TEST_F(Screens, TheTutorialLetsGoOfTheInputWhenItsTargetDisappears) {
     EXPECT_TRUE(game.IsShown("Tutorial/Coins"));
 }
 
+TEST_F(Screens, QuittingAfterTheTutorialsPurchaseResumesBehindIt) {
+    FinishLoading();
+    TapTutorialStep();
+    TapTutorialStep();
+    ASSERT_EQ(Built(0), 100);
+    ASSERT_EQ(Save().Levels().TutorialStep, 0);
+
+    game.Restart();
+    FinishLoading();
+    game.RunUntil(TutorialHoldsInput, 5);
+    game.Run(0.6);
+    EXPECT_TRUE(game.IsShown("Tutorial/Coins"));
+    FollowTutorial();
+    EXPECT_EQ(Save().Levels().TutorialStep, 1);
+    EXPECT_EQ(Built(0), 100);
+}
+
+TEST_F(Screens, TheTutorialPointsOnlyAtAPurchaseThatThePlayerCanPay) {
+    FinishLoading();
+    Cash().SetBalance(BigNumber(100));
+    TapTutorialStep();
+    EXPECT_FALSE(game.IsShown("Cut-out"));
+    EXPECT_TRUE(game.IsShown("Tutorial/Coins"));
+    EXPECT_EQ(Built(0), 0);
+
+    // A tap that is refused does not end the step: it points again as soon as the purchase can be paid.
+    game.Restart();
+    FinishLoading();
+    Cash().SetBalance(BigNumber(5000));
+    TapTutorialStep();
+    ASSERT_TRUE(game.IsShown("Cut-out"));
+    Cash().SetBalance(BigNumber(100));
+    game.Run(0.6);
+    game.Tap(game.Node("Cut-out").rect.Center());
+    game.Frames(1);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Can't spend")));
+    Cash().SetBalance(BigNumber(5000));
+    game.Run(1);
+    EXPECT_TRUE(game.IsShown("Cut-out"));
+    TapTutorialStep();
+    EXPECT_EQ(Built(0), 100);
+    EXPECT_TRUE(game.IsShown("Tutorial/Coins"));
+}
+
 TEST_F(Screens, QuittingAfterTheTutorialsGiftDoesNotBringItAgain) {
     BeginAtTutorialLevel(2);
     MeetRequirementsOf(4);
