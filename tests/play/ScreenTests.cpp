@@ -283,8 +283,7 @@ TEST_F(Screens, TheRemoveAdsOfferIsAlwaysAnswered) {
     }
 
     // The prestige popup waits for the answer, and the screen that it opens afterwards stays.
-    Save().Progress().GetSet(1, true)->SetItemProgress(
-        0, Gameplay::GameDesign::BUILD_SETS()[1]->Items()[0]->StagesCount());
+    OfferPrestige();
     Press("HUD/Prestige");
     Press("Go On");
     game.Press("Remove Ads/Window/Content/Buy");
@@ -302,8 +301,9 @@ TEST_F(Screens, AnIslandIsUnlockedForNothingVisitedAndRelockedByAPrestige) {
     EXPECT_EQ(Save().Levels().OpenedBuildSet, 1);
     EXPECT_TRUE(game.IsShown("Items/Sandcastle"));
 
+    OfferPrestige();
     Press("HUD/Prestige");
-    EXPECT_EQ(game.Text("Next/Value"), "1.03x");
+    EXPECT_EQ(game.Text("Next/Value"), "1.06x");
     Press("Go On");
     Press("Confirm");
     EXPECT_EQ(Save().Levels().PrestigeTime, 0);
@@ -312,13 +312,30 @@ TEST_F(Screens, AnIslandIsUnlockedForNothingVisitedAndRelockedByAPrestige) {
     game.Press("Confirm");
     EXPECT_EQ(Save().Levels().OpenedBuildSet, 0);
     FinishLoading();
-    EXPECT_EQ(game.Text("HUD/Prestige"), "x1.03");
+    EXPECT_EQ(game.Text("HUD/Prestige"), "x1.06");
     EXPECT_EQ(Save().Levels().PrestigeTime, 1);
     EXPECT_EQ(Built(0), 0);
 
     Press("Map Tab");
     Press("Islands/Coral Cove");
     EXPECT_EQ(Screen(), "Map");
+}
+
+TEST_F(Screens, TheMultiplierLeadsBackToThePrestigeOfferOnlyWhileItStands) {
+    Begin();
+    Build(0, 9999);
+    Press("HUD/Prestige");
+    EXPECT_EQ(Screen(), "Build Menu");
+
+    OfferPrestige();
+    Press("HUD/Prestige");
+    EXPECT_EQ(Screen(), "Prestige Offer");
+    Press("Go On");
+    game.Run(3);
+    Press("Confirm");
+    ASSERT_EQ(Save().Levels().PrestigeTime, 1);
+    Press("HUD/Prestige");
+    EXPECT_EQ(Screen(), "Build Menu");
 }
 
 TEST_F(Screens, AFailedJourneyEndsOnTheBuildMenuOfTheOldIsland) {
