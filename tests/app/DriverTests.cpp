@@ -83,5 +83,25 @@ TEST_F(DriverTest, AnswersABadCommandAndGoesOn) {
     EXPECT_TRUE(commands.HasQuit());
 }
 
+class PastTutorialTest : public GameTest {
+protected:
+    PastTutorialTest() : GameTest(PastTutorial()) {}
+
+    static DriverOptions PastTutorial() {
+        DriverOptions options;
+        options.pastTutorial = true;
+        return options;
+    }
+};
+
+TEST_F(PastTutorialTest, StartsANewGameWithTheTutorialDoneSoThatATapReachesItsButton) {
+    Commands commands{game};
+    EXPECT_EQ(Json::parse(commands.Execute("run 6")).at("ok"), true);
+    EXPECT_TRUE(game.IsShown("Upgrades Tab"));
+    for (const char* line : {"press Open Settings", "run 1"})
+        EXPECT_EQ(Json::parse(commands.Execute(line)).at("ok"), true) << line;
+    EXPECT_TRUE(game.ShowsText("Write to us"));
+}
+
 } // namespace
 } // namespace QuillmereGames::Fernhollow::Testing

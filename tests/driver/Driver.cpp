@@ -4,6 +4,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Errors.h"
 #include "engine/host/HeadlessHost.h"
+#include "model/state/RuntimeData.h"
+#include "world/tutorial/TutorialController.h"
 
 #include <fmt/core.h>
 
@@ -26,6 +28,7 @@ Driver::~Driver() {
 void Driver::Launch() {
     game = std::make_unique<App::Game>(options, App::Headless{options.at, options.seed, options.lockstepWorkers});
     sceneIsLoaded = false;
+    tutorialIsDue = options.pastTutorial;
     Service<Log>().AddListener([this](const LogLine& line) { log.push_back(line); });
 }
 
@@ -39,8 +42,19 @@ void Driver::EnsureSceneIsLoaded() {
 
 void Driver::Frames(std::int64_t count) {
     EnsureSceneIsLoaded();
-    for (; count > 0; --count)
+    for (; count > 0; --count) {
         Service<HeadlessHost>().PlayFrame();
+        PassTutorialOnceLoaded();
+    }
+}
+
+void Driver::PassTutorialOnceLoaded() {
+    // The tutorial reads its level when the loading screen has gone, which is frames after the save is loaded.
+    const auto* save = tutorialIsDue ? Scene::FindCached<Runtime::RuntimeData>() : nullptr;
+    if (save && save->Initialized()) {
+        save->Levels().TutorialStep = CameraControls::TutorialController::FINISHED;
+        tutorialIsDue = false;
+    }
 }
 
 void Driver::Run(double seconds) {

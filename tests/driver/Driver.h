@@ -21,6 +21,9 @@ struct DriverOptions : App::Options {
     Engine::DateTime at{2026, 3, 2, 12, 0, 0, Engine::DateTimeKind::Utc};
     std::uint64_t seed = 1;
     bool lockstepWorkers = true;
+    /// Each start marks the tutorial of the saved game done as soon as that is loaded, as for one who has been through
+    /// it.
+    bool pastTutorial = false;
 };
 
 struct SignedInUser {
@@ -119,12 +122,14 @@ public:
 private:
     void Launch();
     void EnsureSceneIsLoaded();
+    void PassTutorialOnceLoaded();
 
     std::optional<TemporaryFolder> ownDataFolder;
     DriverOptions options;
     std::vector<Engine::LogLine> log;
     std::unique_ptr<App::Game> game;
     bool sceneIsLoaded = false;
+    bool tutorialIsDue = false;
 };
 
 } // namespace QuillmereGames::Fernhollow::Testing

@@ -52,6 +52,13 @@ protected:
         Press("Ad/Finished/Continue");
     }
 
+    /// Completes the last item of the last island, which brings the offer of a prestige, and plays a frame for the HUD.
+    void OfferPrestige() {
+        const auto& islands = Gameplay::GameDesign::BUILD_SETS();
+        Build(std::ssize(islands.back()->Items()) - 1, 9999, std::ssize(islands) - 1);
+        game.Frames(1);
+    }
+
     /// Sets an item's built stages without paying.
     static void Build(int item, int stages, int island = 0) {
         const int most = Gameplay::GameDesign::BUILD_SETS().at(island)->Items().at(item)->StagesCount();

@@ -13,6 +13,7 @@ int main(int argc, char** argv) try {
     parser.get_option("--data")->description("Folder of the saved game [a temporary one]");
     parser.add_option("--at", start, "Time at which the clock starts")->capture_default_str();
     parser.add_option("--seed", options.seed, "Seed of all chance")->capture_default_str();
+    parser.add_flag("--past-tutorial", options.pastTutorial, "Start with the tutorial done");
     CLI11_PARSE(parser, argc, argv);
     options.at = Engine::DateTime::Parse(start).ToUniversalTime();
 

@@ -191,6 +191,7 @@ TEST_F(MainRoad, AScreenShownAgainWithinItsFadeStaysUsable) {
 TEST_F(MainRoad, NoLabelOverflowsAndEveryButtonIsLargeEnough) {
     Begin();
     Cash().SetBalance(BigNumber("966.05AF"));
+    OfferPrestige();
     for (const char* opener : {"Upgrades Tab", "Store Tab", "Map Tab", "Open Settings", "HUD/Prestige", "Build Tab",
                                "Open Boosts", "Time Warps Tab"}) {
         Press(opener);

@@ -91,6 +91,50 @@ TEST_F(Screens, TheTutorialLetsGoOfTheInputWhenItsTargetDisappears) {
     EXPECT_TRUE(game.IsShown("Tutorial/Coins"));
 }
 
+TEST_F(Screens, QuittingAfterTheTutorialsPurchaseResumesBehindIt) {
+    FinishLoading();
+    TapTutorialStep();
+    TapTutorialStep();
+    ASSERT_EQ(Built(0), 100);
+    ASSERT_EQ(Save().Levels().TutorialStep, 0);
+
+    game.Restart();
+    FinishLoading();
+    game.RunUntil(TutorialHoldsInput, 5);
+    game.Run(0.6);
+    EXPECT_TRUE(game.IsShown("Tutorial/Coins"));
+    FollowTutorial();
+    EXPECT_EQ(Save().Levels().TutorialStep, 1);
+    EXPECT_EQ(Built(0), 100);
+}
+
+TEST_F(Screens, TheTutorialPointsOnlyAtAPurchaseThatThePlayerCanPay) {
+    FinishLoading();
+    Cash().SetBalance(BigNumber(100));
+    TapTutorialStep();
+    EXPECT_FALSE(game.IsShown("Cut-out"));
+    EXPECT_TRUE(game.IsShown("Tutorial/Coins"));
+    EXPECT_EQ(Built(0), 0);
+
+    // A tap that is refused does not end the step: it points again as soon as the purchase can be paid.
+    game.Restart();
+    FinishLoading();
+    Cash().SetBalance(BigNumber(5000));
+    TapTutorialStep();
+    ASSERT_TRUE(game.IsShown("Cut-out"));
+    Cash().SetBalance(BigNumber(100));
+    game.Run(0.6);
+    game.Tap(game.Node("Cut-out").rect.Center());
+    game.Frames(1);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Can't spend")));
+    Cash().SetBalance(BigNumber(5000));
+    game.Run(1);
+    EXPECT_TRUE(game.IsShown("Cut-out"));
+    TapTutorialStep();
+    EXPECT_EQ(Built(0), 100);
+    EXPECT_TRUE(game.IsShown("Tutorial/Coins"));
+}
+
 TEST_F(Screens, QuittingAfterTheTutorialsGiftDoesNotBringItAgain) {
     BeginAtTutorialLevel(2);
     MeetRequirementsOf(4);
@@ -239,8 +283,7 @@ TEST_F(Screens, TheRemoveAdsOfferIsAlwaysAnswered) {
     }
 
     // The prestige popup waits for the answer, and the screen that it opens afterwards stays.
-    Save().Progress().GetSet(1, true)->SetItemProgress(
-        0, Gameplay::GameDesign::BUILD_SETS()[1]->Items()[0]->StagesCount());
+    OfferPrestige();
     Press("HUD/Prestige");
     Press("Go On");
     game.Press("Remove Ads/Window/Content/Buy");
@@ -258,8 +301,9 @@ TEST_F(Screens, AnIslandIsUnlockedForNothingVisitedAndRelockedByAPrestige) {
     EXPECT_EQ(Save().Levels().OpenedBuildSet, 1);
     EXPECT_TRUE(game.IsShown("Items/Sandcastle"));
 
+    OfferPrestige();
     Press("HUD/Prestige");
-    EXPECT_EQ(game.Text("Next/Value"), "1.03x");
+    EXPECT_EQ(game.Text("Next/Value"), "1.06x");
     Press("Go On");
     Press("Confirm");
     EXPECT_EQ(Save().Levels().PrestigeTime, 0);
@@ -268,13 +312,30 @@ TEST_F(Screens, AnIslandIsUnlockedForNothingVisitedAndRelockedByAPrestige) {
     game.Press("Confirm");
     EXPECT_EQ(Save().Levels().OpenedBuildSet, 0);
     FinishLoading();
-    EXPECT_EQ(game.Text("HUD/Prestige"), "x1.03");
+    EXPECT_EQ(game.Text("HUD/Prestige"), "x1.06");
     EXPECT_EQ(Save().Levels().PrestigeTime, 1);
     EXPECT_EQ(Built(0), 0);
 
     Press("Map Tab");
     Press("Islands/Coral Cove");
     EXPECT_EQ(Screen(), "Map");
+}
+
+TEST_F(Screens, TheMultiplierLeadsBackToThePrestigeOfferOnlyWhileItStands) {
+    Begin();
+    Build(0, 9999);
+    Press("HUD/Prestige");
+    EXPECT_EQ(Screen(), "Build Menu");
+
+    OfferPrestige();
+    Press("HUD/Prestige");
+    EXPECT_EQ(Screen(), "Prestige Offer");
+    Press("Go On");
+    game.Run(3);
+    Press("Confirm");
+    ASSERT_EQ(Save().Levels().PrestigeTime, 1);
+    Press("HUD/Prestige");
+    EXPECT_EQ(Screen(), "Build Menu");
 }
 
 TEST_F(Screens, AFailedJourneyEndsOnTheBuildMenuOfTheOldIsland) {

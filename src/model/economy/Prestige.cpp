@@ -23,6 +23,13 @@ int GetFinishedItemsCount() {
     return count;
 }
 
+bool IsOffered() {
+    const auto& island = *GameDesign::BUILD_SETS().back();
+    const auto& item = *island.Items().back();
+    const auto record = RuntimeData::Instance().Progress().GetSet(island.Id(), false);
+    return record && record->GetItemProgress(item.Id()) == item.StagesCount();
+}
+
 Engine::Decimal CurrentMultiplier() {
     return ProductionHelpers::GetPrestige(CurrencyController::Instance().Cash());
 }

@@ -14,6 +14,9 @@ inline Engine::Decimal CalculateNextPrestige(int count) {
     return GAIN_PER_ITEM * count;
 }
 
+/// The game offers a prestige once the last item of the last island is complete, and until one is taken.
+bool IsOffered();
+
 Engine::Decimal CurrentMultiplier();
 Engine::Decimal NextMultiplier();
 

@@ -95,12 +95,14 @@ Engine::Task<> PrestigeConformationMenu::PrestigeButtonClicked() {
 }
 
 void PrestigeDisplay::Describe(Engine::Fields<PrestigeDisplay>& fields) {
-    FIELDS(_prestigeText);
+    FIELDS(_prestigeText, _offerButton);
 }
 
 void PrestigeDisplay::Update(float) {
-    if (EconomyIsReady())
+    const bool ready = EconomyIsReady();
+    if (ready)
         _prestigeText->SetText("x" + Prestige::CurrentMultiplier().ToString());
+    _offerButton->SetInteractable(ready && Prestige::IsOffered());
 }
 
 } // namespace QuillmereGames::Fernhollow::UserInterface

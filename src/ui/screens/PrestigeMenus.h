@@ -47,7 +47,8 @@ private:
     Engine::DateTime enableAt;
 };
 
-/// The HUD's label for the multiplier, with all the digits that it carries.
+/// The HUD's label for the multiplier, with all the digits that it carries. Its button leads back to the offer, and
+/// only while the game offers a prestige: one taken earlier would come before the pace that the prices are made for.
 class PrestigeDisplay : public Engine::Component {
 public:
     static void Describe(Engine::Fields<PrestigeDisplay>& fields);
@@ -56,6 +57,7 @@ private:
     void Update(float) override;
 
     Engine::Ref<Engine::Label> _prestigeText;
+    Engine::Ref<Engine::Button> _offerButton;
 };
 
 } // namespace QuillmereGames::Fernhollow::UserInterface

@@ -117,12 +117,24 @@ Routine TutorialController::WaitForUnlockedRow(int id) {
 Routine TutorialController::RunSteps(int level) {
     _overlay->SetBlockRaycasts(true);
     const Engine::Finally release([this] { _overlay->SetBlockRaycasts(false); });
-    for (int index = 0; index < std::ssize(_steps->Steps); ++index) {
+    for (int index = FirstStepDue(level); index < std::ssize(_steps->Steps); ++index) {
         if (_steps->Steps[index].TutorialId != level)
             continue;
         co_await ProcessTaskIEnum(_steps->Steps[index]);
         Analytics::AnalyticsManager::Instance().OnTutorial(index + 1);
     }
+}
+
+int TutorialController::FirstStepDue(int level) const {
+    auto& data = Runtime::RuntimeData::Instance();
+    const auto island = data.Progress().GetSet(data.Levels().OpenedBuildSet, false);
+    const bool firstItemBuilt = island && island->GetItemProgress(0) > 0;
+    // The level is saved as done only after its last step, so a game quit after the purchase resumes behind it.
+    int first = 0;
+    for (int index = 0; index < std::ssize(_steps->Steps); ++index)
+        if (_steps->Steps[index].TutorialId == level && _steps->Steps[index].Name == BUILD_STEP_NAME && firstItemBuilt)
+            first = index + 1;
+    return first;
 }
 
 Routine TutorialController::ProcessTaskIEnum(TutorialStep step) {
@@ -157,14 +169,21 @@ Routine TutorialController::ProcessTaskIEnum(TutorialStep step) {
 Routine TutorialController::PointAtFirstRow(TutorialStep step) {
     const double giveUpAt = Engine::Time::Now() + LONGEST_WAIT_FOR_ROW;
     co_await WaitUntil([&] { return FindRow(0) || Engine::Time::Now() >= giveUpAt; });
-    const BuildItem* row = FindRow(0);
-    if (!row || !row->BuyButton()->Object().ActiveInHierarchy())
-        co_return;
-
-    row->Object().GetInParent<Engine::ScrollView>()->ScrollIntoView(row->Object().Require<Engine::RectTransform>());
     const auto* click = std::get_if<ClickTutorialStep>(&step.Kind);
-    co_await _overlay->ShowClickTutorialIEnum(row->BuyButton(), step.Message,
-                                              click ? click->AreaOverwrite : Engine::Vec4(0));
+    // The tap through the cut-out buys even on a button that is off, and a price above the balance is refused, so the
+    // step points only at a purchase that the player can pay and ends only once it is made.
+    const auto canPay = [](const BuildItem* row) {
+        const Engine::Button* buy = row ? row->BuyButton().Get() : nullptr;
+        return buy && buy->Object().ActiveInHierarchy() && buy->Interactable();
+    };
+    for (Engine::Ref<BuildItem> row = FindRow(0); canPay(row.Get());) {
+        const int built = row->Site().Progress();
+        row->Object().GetInParent<Engine::ScrollView>()->ScrollIntoView(row->Object().Require<Engine::RectTransform>());
+        co_await _overlay->ShowClickTutorialIEnum(row->BuyButton(), step.Message,
+                                                  click ? click->AreaOverwrite : Engine::Vec4(0));
+        if (row && row->Site().Progress() > built)
+            co_return;
+    }
 }
 
 Routine TutorialController::ShowByKind(TutorialStep step) {

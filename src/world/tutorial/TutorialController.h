@@ -38,6 +38,8 @@ private:
     Engine::Routine WaitForTrigger(int level);
     Engine::Routine WaitForUnlockedRow(int id);
     Engine::Routine RunSteps(int level);
+    /// The position in `Steps` where the level begins: behind its purchase, when that is made.
+    int FirstStepDue(int level) const;
     Engine::Routine ProcessTaskIEnum(TutorialStep step);
     Engine::Routine PointAtFirstRow(TutorialStep step);
     Engine::Routine ShowByKind(TutorialStep step);
