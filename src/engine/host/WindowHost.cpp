@@ -27,7 +27,7 @@ std::chrono::seconds SinceBoot() {
 }
 } // namespace
 
-WindowHost::WindowHost(const std::string& title, glm::ivec2 size) {
+WindowHost::WindowHost(const std::string& title, glm::ivec2 size, const Bitmap& icon) {
     // Multisampling is chosen with the window, but only a window can tell whether there is hardware to afford it.
     window.emplace(title, size, Multisampling::Off);
     if (!Graphics::Current().IsSoftware()) {
@@ -37,6 +37,7 @@ WindowHost::WindowHost(const std::string& title, glm::ivec2 size) {
             window.emplace(title, size, Multisampling::Off);
         }
     }
+    window->SetIcon(icon);
     Screen::SetSize(window->PixelSize());
     AudioDevice::Open();
 }
