@@ -6,6 +6,8 @@
 #include "engine/base/Random.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
+#include "engine/render/Svg.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/Scene.h"
 
 #include <cstdio>
@@ -19,6 +21,12 @@ Options WithDefaults(Options options) {
     if (options.cloudFile.empty())
         options.cloudFile = options.dataFolder / "cloud.db";
     return options;
+}
+
+/// The emblem of the loading screen, which the installed game's menu entry shows too.
+Engine::Bitmap WindowIcon() {
+    constexpr int SIDE = 128;
+    return Engine::Svg(Engine::Content::Current().ReadBytes(Options::ICON)).Rasterise(SIDE);
 }
 } // namespace
 
@@ -34,7 +42,7 @@ Game::Game(Options chosen, std::optional<Headless> headless)
         Engine::Random::Seed(headless->seed);
         services.Provide<Engine::Host, Engine::HeadlessHost>(options.size);
     } else {
-        services.Provide<Engine::Host, Engine::WindowHost>("Fernhollow", options.size);
+        services.Provide<Engine::Host, Engine::WindowHost>("Fernhollow", options.size, WindowIcon());
     }
     ProvideLocalServices(options.dataFolder, options.cloudFile);
 }

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "engine/base/Errors.h"
+#include "engine/scene/Content.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -33,6 +34,11 @@ std::string Options::Version() {
 }
 
 std::filesystem::path Options::DefaultContentFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (const auto installed = program.parent_path() / INSTALLED_CONTENT_FOLDER;
+        !error && std::filesystem::is_regular_file(installed / Engine::Content::CONSTANTS_FILE, error))
+        return installed.lexically_normal();
     return CONTENT_FOLDER;
 }
 
@@ -53,7 +59,9 @@ void Options::AddTo(CLI::App& parser) {
         ->type_name("DIR");
     parser.add_option("--cloud", cloudFile, "File that stands in for the cloud; data folders can share one")
         ->type_name("FILE");
-    parser.add_option("--content", contentFolder, "Folder of the game's content")->check(CLI::ExistingDirectory);
+    parser.add_option("--content", contentFolder, "Folder of the game's content")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
     parser.add_option("--scene", scene, "Plays scenes/NAME.yaml of the content [main]")->type_name("NAME");
     parser.add_option_function<std::string>("--size", setSize, "Size of the screen [540x960]")->type_name("WxH");
     parser.add_flag("--verbose", verbose, "Writes the whole log to standard error, not only the errors");

@@ -16,7 +16,10 @@ struct Options {
     /// The version of this build.
     static std::string Version();
 
-    /// The `content` folder of the checkout that the game was built from.
+    /// The game's emblem in the content, for the window and the desktop's menu.
+    static constexpr const char* ICON = "icons/logo.svg";
+
+    /// The content installed beside the game, else the `content` folder of the checkout that it was built from.
     static std::filesystem::path DefaultContentFolder();
 
     /// `$XDG_DATA_HOME/fernhollow`, or `~/.local/share/fernhollow`. Any scene but the player's has a folder of its own

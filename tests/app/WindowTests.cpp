@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/host/Host.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 
 extern "C" [[gnu::weak]] void __lsan_disable();
 extern "C" [[gnu::weak]] void __lsan_enable();
@@ -96,6 +98,41 @@ TEST_F(WindowTest, DrawsTakesAClickAndFollowsTheDesktop) {
 
     play.Result();
     EXPECT_THAT(witness.seen, testing::ElementsAre("pause", "resume", "quit"));
+}
+
+/// The opener is looked for as `notify-send` is: a program of that name in a relative folder of the search path, which
+/// could be anywhere the game is started from, is passed over.
+TEST_F(WindowTest, OpensALinkThroughTheOpenerOfAnAbsoluteFolderAlone) {
+    const auto opener = [&](const char* folder) {
+        const auto out = data.Path() / folder;
+        const auto program =
+            data.Write(out / "xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" > " + out.string() + ".part && mv " +
+                                             out.string() + ".part " + out.string() + ".out\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return program.parent_path();
+    };
+    const auto nearby = std::filesystem::relative(opener("nearby"), std::filesystem::current_path());
+    const auto installed = opener("installed");
+    const std::string searchPath = std::getenv("PATH");
+    setenv("PATH", (nearby.string() + ":" + installed.string() + ":" + searchPath).c_str(), true);
+    const Finally restore([&] { setenv("PATH", searchPath.c_str(), true); });
+    setenv("SDL_VIDEODRIVER", "x11", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+
+    Game game({.dataFolder = data.Path(), .scene = "empty"});
+    game.LoadScene();
+    const auto open = [&]() -> Task<> {
+        const Finally quit([] { std::raise(SIGTERM); });
+        co_await NextFrame();
+        Host::Current().OpenLink("https://example.org/?a=1&b='2'");
+        co_await Until("the opener", [&] { return std::filesystem::exists(data.Path() / "installed.out"); });
+    }();
+    game.PlayInWindow();
+    open.Result();
+
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "nearby.out"));
+    std::ifstream received(data.Path() / "installed.out");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(received), {}), "https://example.org/?a=1&b='2'|");
 }
 
 } // namespace

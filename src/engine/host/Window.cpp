@@ -5,7 +5,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace QuillmereGames::Fernhollow::Engine {
 
@@ -76,6 +78,16 @@ Window::~Window() {
 
 void Window::SetVisible(bool visible) {
     visible ? SDL_ShowWindow(window) : SDL_HideWindow(window);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    auto pixels = std::vector(icon.Pixels().begin(), icon.Pixels().end());
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.Width(), icon.Height(), 32,
+                                           icon.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface)
+        SDL_SetWindowIcon(window, surface.get());
 }
 
 void Window::SetVerticalSync(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderTarget.h"
 
 #include <string>
@@ -18,6 +19,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     void SetVisible(bool visible);
+    /// What the desktop shows for the window in its title bar and task switcher.
+    void SetIcon(const Bitmap& icon);
     void SetVerticalSync(bool on);
     void Present();
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/base/Program.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
@@ -26,7 +27,7 @@ std::chrono::seconds SinceBoot() {
 }
 } // namespace
 
-WindowHost::WindowHost(const std::string& title, glm::ivec2 size) {
+WindowHost::WindowHost(const std::string& title, glm::ivec2 size, const Bitmap& icon) {
     // Multisampling is chosen with the window, but only a window can tell whether there is hardware to afford it.
     window.emplace(title, size, Multisampling::Off);
     if (!Graphics::Current().IsSoftware()) {
@@ -36,6 +37,7 @@ WindowHost::WindowHost(const std::string& title, glm::ivec2 size) {
             window.emplace(title, size, Multisampling::Off);
         }
     }
+    window->SetIcon(icon);
     Screen::SetSize(window->PixelSize());
     AudioDevice::Open();
 }
@@ -67,9 +69,14 @@ void WindowHost::Run() {
     application.Quit();
 }
 
+// `OpenLink` lets through only links that start with their scheme, which no opener takes for an option; the desktop's
+// opener refuses a "--" before its one argument.
 void WindowHost::Open(const std::string& link) {
-    if (SDL_OpenURL(link.c_str()) != 0)
-        Log::Error("Cannot open " + link + ": " + SDL_GetError());
+    const auto opener = Program::Find("xdg-open");
+    if (opener.empty())
+        Log::Error("Cannot open " + link + ": this computer has no xdg-open.");
+    else if (!Program::Start(opener, {link}))
+        Log::Error("Cannot open " + link + ": " + opener.string() + " did not start.");
 }
 
 // SDL turns a touch into mouse events, and SIGINT and SIGTERM into a quit.

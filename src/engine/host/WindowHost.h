@@ -14,7 +14,7 @@ namespace QuillmereGames::Fernhollow::Engine {
 /// Runs the game in a window on the desktop. A minimised window is the background, where no frames are played.
 class WindowHost : public Host {
 public:
-    WindowHost(const std::string& title, glm::ivec2 size);
+    WindowHost(const std::string& title, glm::ivec2 size, const Bitmap& icon);
 
     /// Plays until the window is closed or the process is told to end, and then quits the application.
     void Run();

@@ -3,29 +3,13 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/base/Program.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <sstream>
 #include <utility>
 
 namespace QuillmereGames::Fernhollow::Platform {
 
 namespace {
-
-/// Relative folders of the search path are passed over, so that nothing is run from wherever the game was started.
-std::filesystem::path FindProgram(const char* name) {
-    const char* searchPath = std::getenv("PATH");
-    std::istringstream folders(searchPath ? searchPath : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        auto file = std::filesystem::path(folder) / name;
-        if (file.is_absolute() && access(file.c_str(), X_OK) == 0)
-            return file;
-    }
-    return {};
-}
 
 std::chrono::system_clock::time_point OnSystemClock(Engine::DateTime time) {
     // The system's clock cannot hold every date; the timer just looks again.
@@ -36,7 +20,7 @@ std::chrono::system_clock::time_point OnSystemClock(Engine::DateTime time) {
 } // namespace
 
 LocalNotificationCenter::LocalNotificationCenter()
-    : program(Engine::Clock::IsVirtual() ? "" : FindProgram("notify-send")) {
+    : program(Engine::Clock::IsVirtual() ? "" : Engine::Program::Find("notify-send")) {
     if (!program.empty())
         timer = std::thread([this] { ShowWhenDue(); });
 }
@@ -101,20 +85,10 @@ void LocalNotificationCenter::ShowWhenDue() {
     }
 }
 
-/// No shell sees the texts, and after "--" none of them can pass for an option.
+/// After "--" none of the texts can pass for an option.
 void LocalNotificationCenter::Show(const Notification& notification) const {
-    const char* arguments[] = {program.c_str(),
-                               "--app-name=Fernhollow",
-                               "--hint=int:transient:1",
-                               "--",
-                               notification.title.c_str(),
-                               notification.text.c_str(),
-                               nullptr};
-    pid_t child = 0;
-    int status = 0;
-    const bool started =
-        posix_spawn(&child, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ) == 0;
-    if (!started || TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) != child || status != 0)
+    if (!Engine::Program::Run(
+            program, {"--app-name=Fernhollow", "--hint=int:transient:1", "--", notification.title, notification.text}))
         Engine::Log::Warning("The desktop did not show the notification \"" + notification.title + "\".");
 }
 

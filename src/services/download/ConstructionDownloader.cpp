@@ -5,6 +5,7 @@
 #include "engine/base/Services.h"
 #include "foundations/Logger.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
 #include "platform/WebClient.h"
 
 namespace QuillmereGames::Fernhollow::Initialization {
@@ -54,11 +55,22 @@ std::optional<ConstructionResult> FetchCached() try {
     WarnOf(error);
     return std::nullopt;
 }
+/// A fetched address comes from outside and may only name a web page. The built-in one names a file of the content
+/// folder, which the web client finds there.
+std::string ChosenJsonUrl() {
+    const std::string builtIn = Platform::Setting("constructionJsonUrl");
+    std::string url = Database::RemoteConfig::Instance().Fetch<std::string>(Downloader::JSON_URL_CONFIG_PROPERTY);
+    if (url == builtIn || url.starts_with("https://") || url.starts_with("http://"))
+        return url;
+    Logger::LogWarningOnMainThread("The construction settings address \"" + url +
+                                   "\" is no web address, so the built-in one is used.");
+    return builtIn;
+}
 } // namespace
 
 Engine::Task<ConstructionResult> ConstructionDownloader::Download() {
     co_await Engine::SwitchToMainThread();
-    co_return co_await DownloadFrom(Database::RemoteConfig::Instance().Fetch<std::string>(JSON_URL_CONFIG_PROPERTY));
+    co_return co_await DownloadFrom(ChosenJsonUrl());
 }
 
 Engine::Task<ConstructionResult> ConstructionDownloader::DownloadFrom(std::string urlTemplate) {

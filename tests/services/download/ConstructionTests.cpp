@@ -52,6 +52,7 @@ protected:
     static Platform::Preferences& Preferences() { return Engine::Service<Platform::Preferences>(); }
 
     Testing::LoopbackServer server;
+    Testing::TemporaryFolder data;
 };
 
 TEST_F(ConstructionWorkerTest, ConvertsTheDocumentAndKeepsIt) {
@@ -107,6 +108,17 @@ TEST_F(ConstructionWorkerTest, FailsWithoutACopyOfThisVersion) {
 TEST_F(ConstructionWorkerTest, FillsInOnlyTheVersionOfTheAddress) {
     server.Serve("/1/{1}%25s/{:9}/1", Document());
     EXPECT_NO_THROW(DownloadFrom(server.Url("/{0}/{1}%25s/{:9}/{0}")));
+}
+
+TEST_F(ConstructionWorkerTest, AFetchedAddressNamesAWebPageAndNeverAFile) {
+    const auto elsewhere = data.Write("settings.json", Replaced(Document(), "60", "30"));
+    for (const std::string& url : {"file://" + elsewhere.string(), "file:" + elsewhere.string(),
+                                   "FILE://" + elsewhere.string(), std::string("dict://127.0.0.1/")}) {
+        SCOPED_TRACE(url);
+        game.TakeLog();
+        EXPECT_EQ(DownloadFrom(url).OfflineTime.at(0).span, TimeSpan::FromHours(1));
+        EXPECT_THAT(game.TakeLog(), Contains(Field(&Engine::LogLine::text, HasSubstr("is no web address"))));
+    }
 }
 
 TEST_F(ConstructionWorkerTest, TheShippedLevelsOnlyEverImprove) {
