@@ -15,8 +15,8 @@ public:
 
     virtual void ShowLoading() = 0;
     virtual void SetLoadingProgress(float value) = 0;
-    /// Tells the player on the loading screen that the start has stopped, and why. Completes when they ask to try again;
-    /// the screen also offers to quit.
+    /// Tells the player on the loading screen that the start has stopped, and why. Completes when they ask to try
+    /// again; the screen also offers to quit.
     virtual Engine::Task<> ShowStartFailure(std::string whatFailed, std::string reason) = 0;
 
     /// Settles the player's absence, by the popup or silently.

@@ -54,8 +54,8 @@ public:
     /// writes.
     void SetSavesHeld(bool held) { savesHeld = held; }
 
-    /// Loads the save; the time since it was stored becomes the unpaid absence. It fails as `Load` does, and may then be
-    /// called again.
+    /// Loads the save; the time since it was stored becomes the unpaid absence. It fails as `Load` does, and may then
+    /// be called again.
     Engine::Task<> Init();
 
     /// Makes the user's save current, or a new one if the user has none. While the cloud cannot be reached the read is
