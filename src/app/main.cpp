@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/host/ErrorWindow.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) try {
     game.PlayInWindow();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
+    // A player who started the game from the desktop sees no standard error.
     std::cerr << "fernhollow: " << error.what() << '\n';
+    Engine::ShowErrorWindow("Fernhollow", error.what());
     return EXIT_FAILURE;
 }

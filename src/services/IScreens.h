@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/async/Task.h"
+
 #include <functional>
+#include <string>
 
 namespace QuillmereGames::Fernhollow {
 
@@ -12,6 +15,9 @@ public:
 
     virtual void ShowLoading() = 0;
     virtual void SetLoadingProgress(float value) = 0;
+    /// Tells the player on the loading screen that the start has stopped, and why. Completes when they ask to try
+    /// again; the screen also offers to quit.
+    virtual Engine::Task<> ShowStartFailure(std::string whatFailed, std::string reason) = 0;
 
     /// Settles the player's absence, by the popup or silently.
     virtual void ShowOfflineProduction(bool showBuildMenuFallback) = 0;

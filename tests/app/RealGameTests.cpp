@@ -1,7 +1,9 @@
+#include "app/DataFolderLock.h"
 #include "app/VirtualDisplay.h"
 #include "driver/Driver.h"
 #include "model/state/RuntimeData.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,16 +16,81 @@ namespace QuillmereGames::Fernhollow::Testing {
 
 namespace {
 
-bool FileMentions(const std::filesystem::path& file, const std::string& text) {
+std::string Read(const std::filesystem::path& file) {
     std::ostringstream content;
     content << std::ifstream(file).rdbuf();
-    return content.str().find(text) != std::string::npos;
+    return content.str();
+}
+
+bool FileMentions(const std::filesystem::path& file, const std::string& text) {
+    return Read(file).find(text) != std::string::npos;
+}
+
+std::filesystem::path BuiltFile(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+struct FatalStart {
+    int status = -1;
+    std::string standardError;
+    /// The title and the text of the message box, or nothing when none was shown.
+    std::optional<std::string> window;
+};
+
+/// Starts a program of the game on a data folder, with SDL's message box replaced by a witness.
+FatalStart StartOn(const std::string& program, const std::filesystem::path& data, bool display) {
+    const TemporaryFolder files;
+    const auto errors = files.Path() / "stderr", window = files.Path() / "window";
+    const auto path = BuiltFile(program);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!display) {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+        }
+        setenv("SDL_VIDEODRIVER", "x11", true);
+        setenv("LD_PRELOAD", BuiltFile("liberror-window-witness.so").c_str(), true);
+        setenv("ERROR_WINDOW_WITNESS", window.c_str(), true);
+        setenv("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0", true);
+        freopen(errors.c_str(), "w", stderr);
+        execl(path.c_str(), program.c_str(), "--data", data.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    FatalStart start;
+    waitpid(child, &start.status, 0);
+    start.standardError = Read(errors);
+    if (std::filesystem::exists(window))
+        start.window = Read(window);
+    return start;
+}
+
+TEST(RealGame, AStartThatCannotGoOnSaysWhyOnStandardErrorAndInAWindowWhereThereIsADisplay) {
+    const TemporaryFolder data;
+    const App::DataFolderLock inUse(data.Path());
+    const std::string reason = "Fernhollow is already running on the data folder " + data.Path().string() +
+                               ". Close that copy, or choose another folder with --data.";
+
+    const auto withoutDisplay = StartOn("../fernhollow", data.Path(), false);
+    EXPECT_TRUE(WIFEXITED(withoutDisplay.status) && WEXITSTATUS(withoutDisplay.status) == EXIT_FAILURE);
+    EXPECT_EQ(withoutDisplay.standardError, "fernhollow: " + reason + "\n");
+    EXPECT_EQ(withoutDisplay.window, std::nullopt);
+
+    const VirtualDisplay display;
+    const auto withDisplay = StartOn("../fernhollow", data.Path(), true);
+    EXPECT_TRUE(WIFEXITED(withDisplay.status) && WEXITSTATUS(withDisplay.status) == EXIT_FAILURE);
+    EXPECT_EQ(withDisplay.standardError, "fernhollow: " + reason + "\n");
+    EXPECT_EQ(withDisplay.window, "Fernhollow\n" + reason);
+
+    // The headless player is read by scripts, and has nobody to close a window.
+    const auto headless = StartOn("../fernhollow-drive", data.Path(), true);
+    EXPECT_EQ(headless.standardError, "fernhollow-drive: " + reason + "\n");
+    EXPECT_EQ(headless.window, std::nullopt);
 }
 
 TEST(RealGame, BuysInAWindowAndKeepsThePurchase) {
     const VirtualDisplay display;
     const TemporaryFolder data;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../fernhollow";
+    const auto program = BuiltFile("../fernhollow");
     const pid_t child = fork();
     if (child == 0) {
         setenv("SDL_VIDEODRIVER", "x11", true);

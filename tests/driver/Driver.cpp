@@ -44,6 +44,11 @@ void Driver::Frames(std::int64_t count) {
     EnsureSceneIsLoaded();
     for (; count > 0; --count) {
         Service<HeadlessHost>().PlayFrame();
+        // As in a window, the frame in which the game asks to quit is its last.
+        if (Service<HeadlessHost>().QuitRequested()) {
+            Quit();
+            return;
+        }
         PassTutorialOnceLoaded();
     }
 }
@@ -69,6 +74,8 @@ void Driver::RunUntil(const std::function<bool()>& condition, double mostSeconds
         if (frame > mostSeconds * HeadlessHost::FRAME_RATE)
             throw Error(fmt::format("Still waiting after {} seconds.", mostSeconds));
         Frames(1);
+        if (!game)
+            throw InvalidOperationError("The game has ended.");
     }
 }
 

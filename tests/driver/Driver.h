@@ -67,8 +67,10 @@ public:
     std::vector<PendingNotification> PendingNotifications() const;
     /// Moves the clock to a second after the pending notification of this type is shown, and returns by tapping it.
     void ReturnThrough(const std::string& type);
-    /// Ends the game as closing the window does, or as a kill does.
+    /// Ends the game as closing the window does, or as a kill does. The game may also end itself, after which only
+    /// `Restart` works.
     void Quit();
+    bool HasEnded() const { return !game; }
     void Kill();
     /// Quits if the game still runs, and sets up the next start on the same data folder.
     void Restart(double secondsLater = 0);

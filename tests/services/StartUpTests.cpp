@@ -2,11 +2,16 @@
 #include "engine/scene/Content.h"
 #include "support/LoopbackServer.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 namespace QuillmereGames::Fernhollow::Testing {
 
 namespace {
 
 using StartUp = PlayTest;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -61,17 +66,127 @@ TEST_F(StartUp, TheConstructionSettingsCanComeOverHttp) {
     EXPECT_EQ(Screen(), "Build Menu");
 }
 
-TEST_F(StartUp, AStepThatFailsLeavesTheLoadingScreenUpAndSaysWhy) {
-    const std::pair<const char*, const char*> cases[] = {{"auth", "Failed to login anonymously."},
-                                                         {"web", "Could not locate appropriate construction json."},
-                                                         {"store", "IAP Manager Initialization Failed."},
-                                                         {"content", "level_0"}};
-    for (const auto& [service, reason] : cases) {
+constexpr const char* TRY_AGAIN = "Failure/Window/Try Again";
+
+/// Shown on the loading screen: what failed, and why.
+std::pair<std::string, std::string> Failure(const Driver& game) {
+    EXPECT_TRUE(game.ShowsText("Nothing was deleted."));
+    return {game.Text("Failure/Window/What"), game.Text("Failure/Window/Reason")};
+}
+
+TEST(StartUpOffline, AStepThatFailsSaysWhatAndRunsAgainWhenThePlayerAsks) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"auth", "You could not be signed in.", "cannot be reached", "Failed to login anonymously."},
+        {"web", "The island plans could not be read.", "Could not locate appropriate construction json.", ""},
+        {"store", "The store could not start.", "IAP Manager Initialization Failed.", ""},
+        {"content", "The island could not be loaded.", "level_0", ""}};
+    for (const auto& [service, what, reason, logged] : cases) {
+        Driver game;
         game.Fail(service);
-        game.Run(8);
-        EXPECT_EQ(Screen(), "Loading") << service;
-        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr(reason)));
-        game.Restart();
+        game.RunUntilShown(TRY_AGAIN);
+        const auto [shownWhat, shownReason] = Failure(game);
+        EXPECT_EQ(shownWhat, what);
+        EXPECT_THAT(shownReason, HasSubstr(reason)) << service;
+        EXPECT_FALSE(game.IsShown("Loading/Message")) << service;
+        EXPECT_THAT(game.TakeErrors(), Contains(AllOf(HasSubstr(reason), HasSubstr(logged))));
+
+        game.Fail(service, false);
+        game.Press(TRY_AGAIN);
+        game.RunUntilShown("Items/Campfire");
+        EXPECT_FALSE(game.IsShown(TRY_AGAIN)) << service;
+        EXPECT_THAT(game.TakeErrors(), ::testing::IsEmpty()) << service;
+    }
+}
+
+TEST_F(StartUp, AnUnreadableSaveIsNeitherReplacedNorWrittenOverAndIsReadAgainWhenThePlayerAsks) {
+    Begin();
+    Crystals().SetCrystals(77);
+    game.Run(6);
+    const std::string save = "users/" + game.User()->id + "/save";
+    const std::string good = game.Get(save).dump();
+    const std::string unreadable = R"({"currencies":{"crystals":"many"}})";
+    game.Restart(60);
+    game.Set("users/" + game.User()->id + "/invalid", "true");
+    game.Set(save, unreadable);
+
+    game.RunUntilShown(TRY_AGAIN);
+    const auto [what, reason] = Failure(game);
+    EXPECT_EQ(what, "Your saved game could not be read.");
+    EXPECT_THAT(reason, AllOf(HasSubstr(save), HasSubstr("'many' is not a decimal number")));
+    game.Run(20);
+    game.Press("Failure/Window/Quit");
+    game.Frames(1);
+    EXPECT_TRUE(game.HasEnded());
+
+    game.Restart(60);
+    EXPECT_EQ(game.Get(save), nlohmann::ordered_json::parse(unreadable));
+    game.RunUntilShown(TRY_AGAIN);
+    game.Set(save, good);
+    game.Press(TRY_AGAIN);
+    FinishLoading();
+    EXPECT_EQ(Screen(), "Build Menu");
+    EXPECT_EQ(Crystals().Balance(), 77);
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Fetch Error from " + save)));
+}
+
+/// The game's content, each file a link to the checkout's, so that a test can damage one.
+class LinkedContent {
+public:
+    LinkedContent() {
+        const auto original = SourceFolder() / "content";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(original)) {
+            const auto copy = folder.Path() / entry.path().lexically_relative(original);
+            if (entry.is_directory())
+                std::filesystem::create_directory(copy);
+            else
+                std::filesystem::create_symlink(entry.path(), copy);
+        }
+    }
+
+    const std::filesystem::path& Path() const { return folder.Path(); }
+
+    void Replace(const std::string& file, const std::optional<std::string>& text) const {
+        std::filesystem::remove(folder.Path() / file);
+        if (text)
+            folder.Write(file, *text);
+    }
+    void Mend(const std::string& file) const {
+        std::filesystem::remove(folder.Path() / file);
+        std::filesystem::create_symlink(SourceFolder() / "content" / file, folder.Path() / file);
+    }
+    static std::string Original(const std::string& file) {
+        std::ostringstream text;
+        text << std::ifstream(SourceFolder() / "content" / file).rdbuf();
+        return text.str();
+    }
+
+private:
+    TemporaryFolder folder;
+};
+
+TEST(StartUpWithDamagedContent, NamesTheFileAndGoesOnOnceItIsMended) {
+    const LinkedContent content;
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"backend/products.yaml", true, "The store could not start."},
+        {"backend/settings.yaml", false, "The game's statistics could not start."},
+        {"islands/level_0/island.yaml", true, "The island could not be loaded."}};
+    for (const auto& [file, truncated, what] : cases) {
+        const std::string original = LinkedContent::Original(file);
+        content.Replace(file, truncated ? std::optional(original.substr(0, original.size() / 2)) : std::nullopt);
+        DriverOptions options;
+        options.contentFolder = content.Path();
+        Driver game(options);
+
+        game.RunUntilShown(TRY_AGAIN);
+        const auto [shownWhat, reason] = Failure(game);
+        EXPECT_EQ(shownWhat, what);
+        EXPECT_THAT(reason, HasSubstr(file));
+        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr(file)));
+
+        content.Mend(file);
+        game.Press(TRY_AGAIN);
+        game.RunUntilShown("Items/Campfire");
+        EXPECT_THAT(game.TakeErrors(), ::testing::IsEmpty()) << file;
     }
 }
 

@@ -19,6 +19,10 @@ public:
     /// Hands a web or mail link to the desktop. Any other kind of link is refused with an error line.
     void OpenLink(const std::string& link);
 
+    /// Ends the game after this frame, as closing the window does.
+    void RequestQuit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
     int TargetFrameRate() const { return targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 
@@ -34,6 +38,7 @@ private:
 
     int targetFrameRate = DEFAULT_FRAME_RATE;
     bool verticalSync = true;
+    bool quitRequested = false;
 };
 
 } // namespace QuillmereGames::Fernhollow::Engine

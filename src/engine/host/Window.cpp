@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include "engine/base/Errors.h"
+#include "engine/host/ErrorWindow.h"
 
 #include <SDL.h>
 
@@ -21,14 +22,8 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Without a display, SDL falls back to drivers that show nothing. They count only when asked for by name.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER"))
-            return;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    throw Error("There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
+    if (!StartVideoOnDisplay())
+        throw Error("There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
 }
 
 void ChooseFormat(Multisampling multisampling) {

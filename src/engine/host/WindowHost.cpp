@@ -48,7 +48,7 @@ void WindowHost::Run() {
     lastFrame = nextFrame = SteadyClock::now();
     lastAwake = SinceBoot();
 
-    while (!quitRequested) {
+    while (!QuitRequested()) {
         SDL_Event event;
         if (application.IsInBackground()) {
             if (SDL_WaitEvent(&event))
@@ -84,7 +84,7 @@ void WindowHost::Handle(const SDL_Event& event) {
     using enum PointerEvent::Kind;
     switch (event.type) {
     case SDL_QUIT:
-        quitRequested = true;
+        RequestQuit();
         break;
     case SDL_WINDOWEVENT:
         Handle(event.window);

@@ -33,7 +33,6 @@ private:
     std::optional<Window> window;
     SteadyClock::time_point lastFrame, nextFrame;
     std::chrono::seconds lastAwake{};
-    bool quitRequested = false;
 };
 
 } // namespace QuillmereGames::Fernhollow::Engine

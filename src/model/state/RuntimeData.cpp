@@ -54,10 +54,13 @@ Engine::Task<> RuntimeData::Load() {
     while (true) {
         const std::string user = co_await WaitForUserId();
         std::optional<std::shared_ptr<RuntimeModel>> stored;
+        // The store has logged a failure. A new game now would be saved over the one that could not be read, so only a
+        // cloud that cannot be reached is waited out here; a save that is there but unreadable goes to the caller.
         try {
             stored = co_await Saves().Read(user, SaveStore::Source::LocalCopyFirst);
+        } catch (const UnreadableSaveError&) {
+            throw;
         } catch (const std::exception&) {
-            // The store has logged it. A new game now would be saved over the one that could not be read.
         }
         if (stored) {
             MakeCurrent(*stored ? *stored : CreateNewSave(), user);

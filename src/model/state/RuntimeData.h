@@ -54,11 +54,13 @@ public:
     /// writes.
     void SetSavesHeld(bool held) { savesHeld = held; }
 
-    /// Loads the save; the time since it was stored becomes the unpaid absence.
+    /// Loads the save; the time since it was stored becomes the unpaid absence. It fails as `Load` does, and may then
+    /// be called again.
     Engine::Task<> Init();
 
-    /// Makes the user's save current, or a new one if the user has none. A read that fails is tried again until it
-    /// succeeds.
+    /// Makes the user's save current, or a new one if the user has none. While the cloud cannot be reached the read is
+    /// tried again; a save that is there but cannot be read fails the task with an `UnreadableSaveError` and changes
+    /// nothing.
     Engine::Task<> Load();
 
     /// The local copy is written before this returns; the task follows the write to the cloud.

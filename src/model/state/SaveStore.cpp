@@ -107,18 +107,34 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Read(std::string user, So
 
 /// Leaves the local copy as the cloud has it.
 Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path) {
+    Json document;
+    std::exception_ptr failure;
     try {
-        const Json document = co_await TheDatabase().FetchQuietly<Json>(Uncached(path));
-        const auto save = ReadSave(document);
-        TheDatabase().Cache().Write(path, JsonText::WriteIndented(document));
-        co_return save;
+        document = co_await TheDatabase().FetchQuietly<Json>(Uncached(path));
     } catch (const Database::MissingNodeError&) {
         TheDatabase().Cache().Delete(path);
         co_return nullptr;
+    } catch (const Engine::FormatError&) {
+        // The cloud could be reached: what it holds is no JSON.
+        failure = std::current_exception();
     } catch (...) {
         IDatabase::LogFetchError(path, std::current_exception());
         throw;
     }
+    std::shared_ptr<RuntimeModel> save;
+    if (!failure) {
+        try {
+            save = ReadSave(document);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) {
+        IDatabase::LogFetchError(path, failure);
+        throw UnreadableSaveError("The copy in the cloud, " + path + ": " + Engine::MessageOf(failure));
+    }
+    TheDatabase().Cache().Write(path, JsonText::WriteIndented(document));
+    co_return save;
 }
 
 Engine::Task<> SaveStore::Write(const std::string& user, const RuntimeModel& save) {

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "engine/async/Waits.h"
+#include "engine/base/Errors.h"
 #include "foundations/Json.h"
 #include "model/state/RuntimeModel.h"
 
 namespace QuillmereGames::Fernhollow::Runtime {
+
+/// The save is there but is no game that this version can read. Unlike a cloud that cannot be reached, trying again
+/// does not help until someone mends it.
+struct UnreadableSaveError : Engine::Error {
+    using Error::Error;
+};
 
 /// Where saves are kept: for each user a cloud node, and a copy on this device that never expires. Its requests reach
 /// the cloud one after another, so an older document never replaces a newer one or undoes a deletion.
@@ -12,7 +19,8 @@ class SaveStore {
 public:
     enum class Source { LocalCopyFirst, CloudOnly };
 
-    /// Null when the user has no save. Any other failure is logged and passed on, and changes nothing that is stored.
+    /// Null when the user has no save. Any other failure is logged and passed on, and changes nothing that is stored; a
+    /// save that came but cannot be read is an `UnreadableSaveError`.
     Engine::Task<std::shared_ptr<RuntimeModel>> Read(std::string user, Source source);
 
     /// The local copy is written before this returns, and `SaveEvents::SavingFails` tells whether it could be.

@@ -33,21 +33,36 @@ Task<> InitializeGame::Run() {
     IScreens::InScene().ShowLoading();
     IScreens::InScene().SetLoadingProgress(0);
 
-    co_await InitializeCrashlytics();
-    co_await InitializeGamingServices();
-    co_await InitializeAnalytics();
-    co_await InitializeRemoteConfig();
-    co_await InitializeAuth();
-    co_await InitializeGameDesign();
-    co_await InitializeAdvertisement();
-    co_await InitializePurchases();
-    co_await InitializeRuntimeData();
-    co_await InitializeCurrencies();
-    co_await InitializeLevel();
+    co_await Attempt(&InitializeGame::InitializeCrashlytics, "Crash reports could not be set up.");
+    co_await Attempt(&InitializeGame::InitializeGamingServices, "The game services could not start.");
+    co_await Attempt(&InitializeGame::InitializeAnalytics, "The game's statistics could not start.");
+    co_await Attempt(&InitializeGame::InitializeRemoteConfig, "The game's settings could not be read.");
+    co_await Attempt(&InitializeGame::InitializeAuth, "You could not be signed in.");
+    co_await Attempt(&InitializeGame::InitializeGameDesign, "The island plans could not be read.");
+    co_await Attempt(&InitializeGame::InitializeAdvertisement, "The adverts could not start.");
+    co_await Attempt(&InitializeGame::InitializePurchases, "The store could not start.");
+    co_await Attempt(&InitializeGame::InitializeRuntimeData, "Your saved game could not be read.");
+    co_await Attempt(&InitializeGame::InitializeCurrencies, "Your cash and crystals could not be counted.");
+    co_await Attempt(&InitializeGame::InitializeLevel, "The island could not be loaded.");
 
     IScreens::InScene().SetLoadingProgress(1);
     co_await Delay(1);
     IScreens::InScene().ShowOfflineProduction(true);
+}
+
+Task<> InitializeGame::Attempt(Task<> (InitializeGame::*step)(), std::string whatFails) {
+    while (true) {
+        std::exception_ptr failure;
+        try {
+            co_await (this->*step)();
+            co_return;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        Log::Exception(failure);
+        co_await Engine::SwitchToMainThread();
+        co_await IScreens::InScene().ShowStartFailure(whatFails, Engine::MessageOf(failure));
+    }
 }
 
 Task<> InitializeGame::InitializeCrashlytics() {

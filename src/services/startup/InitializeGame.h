@@ -5,11 +5,14 @@
 namespace QuillmereGames::Fernhollow::Initialization {
 
 /// Brings the game from the first frame to play: every service and the model, one after another, behind the loading
-/// screen. A step that fails ends the sequence there, with the loading screen still shown and the reason in the log.
+/// screen. A step that fails holds the sequence there: the reason goes to the log and to the loading screen, and the
+/// step runs again when the player asks.
 class InitializeGame : public Engine::Component {
 private:
     void Start() override { Run().Forget(); }
     Engine::Task<> Run();
+    /// `whatFails` tells the player, in a sentence, what it is that could not be done.
+    Engine::Task<> Attempt(Engine::Task<> (InitializeGame::*step)(), std::string whatFails);
 
     Engine::Task<> InitializeCrashlytics();
     Engine::Task<> InitializeGamingServices();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/async/Time.h"
+#include "engine/host/Host.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -16,7 +17,8 @@ COMPONENT(LoadingMenu);
 void LoadingMenu::Describe(Engine::Fields<LoadingMenu>& fields) {
     fields.Inherit<Menu>();
     FIELDS(_loadingMessages, _loadingText, _slider, _loadingChangeSpeed, _loadingAlphaSpeed, _fadeInSpeed,
-           _fadeOutSpeed, _sliderSmoothness);
+           _fadeOutSpeed, _sliderSmoothness, _failurePanel, _failureText, _failureReason);
+    ACTIONS(TryAgain, Quit);
 }
 
 void LoadingMenu::Setup() {
@@ -45,6 +47,26 @@ void LoadingMenu::ChangeMessage() {
         .Append(Tween::Alpha(_loadingText, 0, _loadingAlphaSpeed))
         .AppendCall([this] { _loadingText->SetText(_loadingMessages[prevIndex++ % _loadingMessages.size()]); })
         .Append(Tween::Alpha(_loadingText, 1, _loadingAlphaSpeed));
+}
+
+Engine::Task<> LoadingMenu::ShowFailure(const std::string& whatFailed, const std::string& reason) {
+    _failureText->SetText(whatFailed);
+    _failureReason->SetText(reason);
+    _failurePanel->SetActive(true);
+    // Its messages would say that loading goes on.
+    _loadingText->Object().SetActive(false);
+    retry = {};
+    return retry.GetTask();
+}
+
+void LoadingMenu::TryAgain() {
+    _failurePanel->SetActive(false);
+    _loadingText->Object().SetActive(true);
+    retry.SetResult();
+}
+
+void LoadingMenu::Quit() {
+    Engine::Host::Current().RequestQuit();
 }
 
 void LoadingMenu::Show() {

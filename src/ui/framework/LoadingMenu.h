@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/CompletionSource.h"
 #include "ui/framework/Menu.h"
 
 namespace QuillmereGames::Fernhollow::Engine {
@@ -11,7 +12,7 @@ class Slider;
 namespace QuillmereGames::Fernhollow::UserInterface {
 
 /// The loading screen: a bar that eases toward its target, over messages that take turns. It is visible from the
-/// first frame.
+/// first frame. When the start stops, a panel on it says why and offers to try again or to quit.
 class LoadingMenu : public Menu {
 public:
     static void Describe(Engine::Fields<LoadingMenu>& fields);
@@ -21,6 +22,12 @@ public:
     void Hide() override;
 
     void SetProgress(float value) { target = value; }
+
+    /// Completes when the player taps "try again", which hides the panel. The texts come from outside the game.
+    Engine::Task<> ShowFailure(const std::string& whatFailed, const std::string& reason);
+    void TryAgain();
+    /// Ends the game as closing the window does.
+    void Quit();
 
 private:
     void Start() override;
@@ -33,11 +40,14 @@ private:
     float _loadingChangeSpeed = 1, _loadingAlphaSpeed = 0.1f;
     float _fadeInSpeed = 0.2f, _fadeOutSpeed = 0.1f;
     float _sliderSmoothness = 5;
+    Engine::Ref<Engine::SceneObject> _failurePanel;
+    Engine::Ref<Engine::Label> _failureText, _failureReason;
 
     Engine::Ref<Engine::CanvasGroup> group;
     float target = 0;
     double prevChange = 0;
     size_t prevIndex = 0;
+    Engine::CompletionSource<> retry;
 };
 
 } // namespace QuillmereGames::Fernhollow::UserInterface

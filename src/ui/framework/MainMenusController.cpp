@@ -116,6 +116,11 @@ void MainMenusController::ShowTimewarps() {
     _boostersMenu->ShowTimewarps();
 }
 
+Task<> MainMenusController::ShowStartFailure(std::string whatFailed, std::string reason) {
+    ShowLoading();
+    return _loadingMenu->ShowFailure(whatFailed, reason);
+}
+
 void MainMenusController::SetLoadingProgress(float value) {
     _loadingMenu->SetProgress(value);
 }

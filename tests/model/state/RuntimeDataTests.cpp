@@ -1,4 +1,5 @@
 #include "model/state/RuntimeData.h"
+#include "model/state/SaveStore.h"
 #include "model/state/SaveTest.h"
 
 namespace QuillmereGames::Fernhollow::Runtime {
@@ -67,12 +68,13 @@ TEST_F(SavedGame, AFirstStartMakesANewGameThatIsSavedEveryFiveSecondsOfCounting)
     EXPECT_EQ(InCloud(), 12);
 }
 
-TEST_F(SavedGame, ASaveThatCannotBeReadIsLeftAloneAndTriedAgain) {
+TEST_F(SavedGame, ACloudOutOfReachIsWaitedOutAndASaveThatCannotBeReadIsLeftAloneAndFailsTheLoad) {
     const std::string unreadable = R"({"currencies":{"crystals":"many"}})";
     Cloud().WriteNow(SAVE, unreadable);
     SetOffline(true);
     const auto start = BeginStart();
     Run(7);
+    EXPECT_FALSE(start.IsDone());
     SetOffline(false);
     Run(7);
     Away(TimeSpan::FromHours(1));
@@ -80,11 +82,12 @@ TEST_F(SavedGame, ASaveThatCannotBeReadIsLeftAloneAndTriedAgain) {
     EXPECT_FALSE(Game().Initialized());
     EXPECT_EQ(Cloud().ReadNow(SAVE), unreadable);
     EXPECT_EQ(Cached(SAVE), std::nullopt);
+    EXPECT_THROW(start.Result(), UnreadableSaveError);
 
     Cloud().WriteNow(SAVE, WithCrystals(77));
-    Await(start);
+    Await(Game().Init());
     EXPECT_EQ(Crystals(), 77);
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Fetch Error from users/ann/save")).Times(5));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Fetch Error from users/ann/save")).Times(4));
 }
 
 TEST_F(SavedGame, TheLocalCopyAnswersUnlessItIsDamagedOrEmpty) {

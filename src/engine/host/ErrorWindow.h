@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace QuillmereGames::Fernhollow::Engine {
+
+/// Starts the desktop's video, and gives whether there is a display to show things on. Without one SDL falls back to
+/// drivers that show nothing, which count only when `SDL_VIDEODRIVER` asks for them by name. After a true answer the
+/// caller ends the video with `SDL_QuitSubSystem(SDL_INIT_VIDEO)`.
+bool StartVideoOnDisplay();
+
+/// Shows the text in a window of its own and waits until the player closes it. Where there is no display it shows
+/// nothing and gives false at once.
+bool ShowErrorWindow(const std::string& title, const std::string& text);
+
+} // namespace QuillmereGames::Fernhollow::Engine
