@@ -1,4 +1,5 @@
 #include "driver/PlayTest.h"
+#include "engine/base/Clock.h"
 #include "platform/Accounts.h"
 #include "platform/RealtimeDatabase.h"
 #include "services/auth/AuthenticationManager.h"
@@ -57,20 +58,35 @@ protected:
 
     std::string SavePath() const { return "users/" + game.User()->id + "/save"; }
 
-    /// Signs in to the same account on another phone, and leaves it with this many crystals.
+    /// Signs in to the same account on another phone, and leaves it with this many crystals. The phones' clocks agree,
+    /// so this one goes on after the other has stopped.
     void PlayElsewhere(int crystals) {
+        DriverOptions phone = Phone("second");
+        phone.at = Engine::Clock::UtcNow();
         game.Quit();
+        Engine::DateTime stopped;
         {
-            Driver other(Phone("second"));
+            Driver other(phone);
             other.RunUntilShown("Items/Campfire");
             const auto signIn = Menus().SignInAsync(SignInOption::Default);
             other.Press("Robin");
             other.Await(signIn);
             Crystals().SetCrystals(crystals);
+            stopped = Engine::Clock::UtcNow();
             other.Quit();
         }
-        game.Restart();
+        game.Restart((stopped - phone.at).TotalSeconds());
         Begin();
+    }
+
+    /// Plays on while the cloud is down, so that only this phone has the game, and signs out.
+    void PlayOfflineAndSignOut(int crystals) {
+        game.Fail("cloud");
+        Crystals().SetCrystals(crystals);
+        game.Run(6);
+        SignOut();
+        game.Fail("cloud", false);
+        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("[DATABASE] Set Error")));
     }
 };
 
@@ -87,9 +103,10 @@ TEST_F(Accounts, AnAccountWithoutASaveTakesOverTheGuestsGameAndIsRemembered) {
     EXPECT_EQ(Crystals().Balance(), 111);
 }
 
-TEST_F(Accounts, SigningInAgainBringsTheNewerGameOfAnotherPhone) {
+TEST_F(Accounts, SigningInAgainKeepsTheGameOfWhicheverPhonePlayedLast) {
     BeginWith(111);
     SignIn();
+    const std::string accountSave = SavePath();
     SignOut();
     EXPECT_TRUE(game.User()->anonymous);
     EXPECT_EQ(Crystals().Balance(), 10);
@@ -97,6 +114,17 @@ TEST_F(Accounts, SigningInAgainBringsTheNewerGameOfAnotherPhone) {
     PlayElsewhere(222);
     SignIn();
     EXPECT_EQ(Crystals().Balance(), 222);
+
+    PlayOfflineAndSignOut(150);
+    SignIn();
+    EXPECT_EQ(Crystals().Balance(), 150);
+    EXPECT_EQ(game.Get(accountSave)["currencies"]["crystals"], 150);
+
+    PlayOfflineAndSignOut(160);
+    PlayElsewhere(333);
+    SignIn();
+    EXPECT_EQ(Crystals().Balance(), 333);
+    EXPECT_EQ(game.Get(accountSave)["currencies"]["crystals"], 333);
 }
 
 TEST_F(Accounts, ASignInThatFailsAnywhereLeavesTheGuestAndBothGamesAlone) {

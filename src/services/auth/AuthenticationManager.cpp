@@ -89,8 +89,9 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
     std::exception_ptr failure;
     try {
         SetUser(co_await Accounts().SignInWithCredential(std::move(credential)));
-        // This device's copy may be older than what another device has stored since.
-        const auto accountSave = co_await data->FetchCloudSave();
+        // This device's copy may be older than what another device has stored since, or newer than the cloud's if
+        // the cloud could not be reached when it was saved.
+        const auto accountSave = co_await data->FetchNewerSave();
         const GuestCopyNote note(guest, user);
         const bool hasOwnGame = accountSave && !note.Describes(*accountSave);
         if (!hasOwnGame)
