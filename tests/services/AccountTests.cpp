@@ -1,5 +1,7 @@
 #include "driver/PlayTest.h"
 #include "engine/base/Clock.h"
+#include "liveops/UserSaveText.h"
+#include "platform/Preferences.h"
 #include "platform/Accounts.h"
 #include "platform/RealtimeDatabase.h"
 #include "services/auth/AuthenticationManager.h"
@@ -7,7 +9,10 @@
 #include "services/auth/FirebaseHelpers.h"
 #include "services/auth/NoncenseGenerator.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
+
+#include <regex>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -57,6 +62,24 @@ protected:
     }
 
     std::string SavePath() const { return "users/" + game.User()->id + "/save"; }
+
+    /// The keys of this phone's preferences that name the user.
+    std::vector<std::string> KeysOf(const std::string& user) const {
+        SQLite::Database preferences((game.DataFolder() / "preferences.db").string(), SQLite::OPEN_READONLY);
+        SQLite::Statement keys(preferences, "SELECT key FROM preferences ORDER BY key");
+        const std::regex naming("(.*[/_])?" + user + "([/_].*)?");
+        std::vector<std::string> found;
+        while (keys.executeStep())
+            if (std::regex_match(keys.getColumn(0).getString(), naming))
+                found.push_back(keys.getColumn(0).getString());
+        return found;
+    }
+
+    void DeleteAccount() {
+        for (const char* button : {"Open Settings", "Delete", "Really Delete"})
+            Press(button);
+        FinishLoading();
+    }
 
     /// Signs in to the same account on another phone, and leaves it with this many crystals. The phones' clocks agree,
     /// so this one goes on after the other has stopped.
@@ -178,15 +201,35 @@ TEST_F(Accounts, AKillAtAnyFrameOfASignInLosesNothing) {
     }
 }
 
+TEST_F(Accounts, DeletingAnAccountLeavesNothingOfItInTheCloudOrOnThisPhone) {
+    BeginWith(111);
+    SignIn();
+    const std::string account = game.User()->id;
+    Engine::Service<Platform::Preferences>().SetString(LiveOps::UserSaveText::Key("daily_gift", account), "{");
+    game.Kill();
+    game.Restart();
+    Begin();
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("stored daily_gift")));
+    game.Run(10);
+    const std::string cached = "db_users/" + account + "/", gift = "daily_gift/" + account;
+    ASSERT_THAT(KeysOf(account), ::testing::IsSupersetOf({cached + "save", cached + "offer_history", gift,
+                                                          gift + "_unreadable", "season_pass/" + account}));
+    for (const char* node : {"save", "offer_history", "invalid"})
+        ASSERT_FALSE(game.Get("users/" + account + "/" + node).is_null()) << node;
+
+    DeleteAccount();
+    game.Run(6);
+    EXPECT_TRUE(game.Get("users/" + account).is_null());
+    EXPECT_THAT(KeysOf(account), ::testing::IsEmpty());
+}
+
 TEST_F(Accounts, ADeletedSaveStaysDeletedAndAFailedDeletionSaysSo) {
     BeginWith(111);
     SignIn();
     const std::string accountSave = SavePath();
     const auto deleteAccount = [&](const char* failing) {
         game.Fail(failing);
-        for (const char* button : {"Open Settings", "Delete", "Really Delete"})
-            Press(button);
-        FinishLoading();
+        DeleteAccount();
         game.Fail(failing, false);
         game.Run(6);
     };
@@ -216,9 +259,7 @@ TEST_F(Accounts, PlayAfterADeletionWhoseGuestCouldNotSignInIsKeptOnceSignInWorks
     SignIn();
     const std::string accountSave = SavePath();
     game.Fail("auth");
-    for (const char* button : {"Open Settings", "Delete", "Really Delete"})
-        Press(button);
-    FinishLoading();
+    DeleteAccount();
     EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Failed to login anonymously.")));
     EXPECT_EQ(Screen(), "Build Menu");
 

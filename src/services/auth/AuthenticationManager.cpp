@@ -4,8 +4,10 @@
 #include "engine/scene/Fields.h"
 #include "foundations/Logger.h"
 #include "model/state/RuntimeData.h"
+#include "model/state/UserTexts.h"
 #include "platform/Preferences.h"
 #include "services/auth/Authenticator.h"
+#include "services/database/DatabaseManager.h"
 
 #include <fmt/core.h>
 
@@ -29,6 +31,8 @@ public:
         : key("guest_copied_" + guest.id + "_to_" + account.id) {}
 
     void Write() const { Preferences().SetString(key, Engine::Clock::UtcNow().ToString()); }
+    /// Once the sign-in has ended, since nothing signs the guest in again.
+    void Delete() const { Preferences().DeleteKey(key); }
 
     /// False once the copy has been played anywhere, since that stamps it anew.
     bool Describes(const Runtime::RuntimeModel& save) const {
@@ -105,6 +109,7 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
     // The guest's stored game goes only now, so that a kill at any earlier point loses nothing.
     if (!failure) {
         co_await data->DeleteSaveOf(guest.id);
+        GuestCopyNote(guest, user).Delete();
         co_return;
     }
     Logger::LogExceptionOnMainThread(failure, "Sign in failed.");
@@ -123,9 +128,19 @@ Task<> AuthenticationManager::LogoutAsync() {
 Task<> AuthenticationManager::DeleteAccountAsync() {
     BeginOperation();
     const Engine::Finally end([this] { EndOperation(); });
-    if (!co_await RuntimeData::Instance().Delete())
+    const std::string account = user.id;
+    // The save goes first, behind the saves still on their way to the cloud, and then all else of the account there.
+    if (!co_await RuntimeData::Instance().Delete() || !co_await DeleteFromCloud(account))
         throw Engine::Error("The saved game could not be deleted.");
     co_await StartOver();
+    // Only once there is a new game: until a guest is signed in, the old one plays on, and its texts move to that guest.
+    Runtime::UserTexts::DeleteAllOf(account);
+}
+
+Task<bool> AuthenticationManager::DeleteFromCloud(const std::string& account) {
+    // This device's copies of the nodes go with them.
+    return Database::DatabaseManager::DefaultDatabase().Delete(
+        Database::DatabaseSettings("users/" + account, std::nullopt));
 }
 
 Task<> AuthenticationManager::StartOver() {
