@@ -133,7 +133,7 @@ Task<> AuthenticationManager::DeleteAccountAsync() {
     if (!co_await RuntimeData::Instance().Delete() || !co_await DeleteFromCloud(account))
         throw Engine::Error("The saved game could not be deleted.");
     co_await StartOver();
-    // Only once there is a new game: until a guest is signed in, the old one plays on, and its texts move to that guest.
+    // Not before: until a guest is signed in, the old game plays on, and its texts move to that guest.
     Runtime::UserTexts::DeleteAllOf(account);
 }
 
