@@ -19,6 +19,10 @@ Platform::Preferences& Preferences() {
 
 } // namespace
 
+UserSaveText::UserSaveText(std::string name) : name(std::move(name)) {
+    Runtime::UserTexts::RequireListed(this->name);
+}
+
 bool UserSaveText::NeedsLoading() {
     if (!Database::RemoteConfig::Instance().Initialized() || !UserInterface::EconomyIsReady())
         return false;
@@ -47,7 +51,7 @@ void UserSaveText::Load(const std::function<void(const std::string&)>& read) {
         read(text);
     } catch (const std::exception&) {
         Logger::LogExceptionOnMainThread(std::current_exception(), "The stored " + name + " cannot be read.");
-        Preferences().SetString(key + "_unreadable", text);
+        Preferences().SetString(Runtime::UserTexts::SetAsideKey(name, user), text);
         Preferences().DeleteKey(key);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/state/UserTexts.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,9 +22,12 @@ namespace QuillmereGames::Fernhollow::LiveOps {
 ///     }
 class UserSaveText {
 public:
-    explicit UserSaveText(std::string name) : name(std::move(name)) {}
+    /// `name` must be listed in `Runtime::UserTexts::NAMES`, so that deleting an account deletes the text.
+    explicit UserSaveText(std::string name);
 
-    static std::string Key(const std::string& name, const std::string& user) { return name + "/" + user; }
+    static std::string Key(const std::string& name, const std::string& user) {
+        return Runtime::UserTexts::Key(name, user);
+    }
 
     /// True once the saved game, the economy and the remote values are ready, and again after a change of account.
     bool NeedsLoading();

@@ -1,12 +1,18 @@
 #include "driver/PlayTest.h"
+#include "engine/base/Clock.h"
+#include "liveops/UserSaveText.h"
 #include "platform/Accounts.h"
+#include "platform/Preferences.h"
 #include "platform/RealtimeDatabase.h"
 #include "services/auth/AuthenticationManager.h"
 #include "services/auth/Authenticator.h"
 #include "services/auth/FirebaseHelpers.h"
 #include "services/auth/NoncenseGenerator.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
+
+#include <regex>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -57,20 +63,53 @@ protected:
 
     std::string SavePath() const { return "users/" + game.User()->id + "/save"; }
 
-    /// Signs in to the same account on another phone, and leaves it with this many crystals.
+    /// The keys of this phone's preferences that name the user.
+    std::vector<std::string> KeysOf(const std::string& user) const {
+        SQLite::Database preferences((game.DataFolder() / "preferences.db").string(), SQLite::OPEN_READONLY);
+        SQLite::Statement keys(preferences, "SELECT key FROM preferences ORDER BY key");
+        const std::regex naming("(.*[/_])?" + user + "([/_].*)?");
+        std::vector<std::string> found;
+        while (keys.executeStep())
+            if (std::regex_match(keys.getColumn(0).getString(), naming))
+                found.push_back(keys.getColumn(0).getString());
+        return found;
+    }
+
+    void DeleteAccount() {
+        for (const char* button : {"Open Settings", "Delete", "Really Delete"})
+            Press(button);
+        FinishLoading();
+    }
+
+    /// Signs in to the same account on another phone, and leaves it with this many crystals. The phones' clocks agree,
+    /// so this one goes on after the other has stopped.
     void PlayElsewhere(int crystals) {
+        DriverOptions phone = Phone("second");
+        phone.at = Engine::Clock::UtcNow();
         game.Quit();
+        Engine::DateTime stopped;
         {
-            Driver other(Phone("second"));
+            Driver other(phone);
             other.RunUntilShown("Items/Campfire");
             const auto signIn = Menus().SignInAsync(SignInOption::Default);
             other.Press("Robin");
             other.Await(signIn);
             Crystals().SetCrystals(crystals);
+            stopped = Engine::Clock::UtcNow();
             other.Quit();
         }
-        game.Restart();
+        game.Restart((stopped - phone.at).TotalSeconds());
         Begin();
+    }
+
+    /// Plays on while the cloud is down, so that only this phone has the game, and signs out.
+    void PlayOfflineAndSignOut(int crystals) {
+        game.Fail("cloud");
+        Crystals().SetCrystals(crystals);
+        game.Run(6);
+        SignOut();
+        game.Fail("cloud", false);
+        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("[DATABASE] Set Error")));
     }
 };
 
@@ -87,9 +126,10 @@ TEST_F(Accounts, AnAccountWithoutASaveTakesOverTheGuestsGameAndIsRemembered) {
     EXPECT_EQ(Crystals().Balance(), 111);
 }
 
-TEST_F(Accounts, SigningInAgainBringsTheNewerGameOfAnotherPhone) {
+TEST_F(Accounts, SigningInAgainKeepsTheGameOfWhicheverPhonePlayedLast) {
     BeginWith(111);
     SignIn();
+    const std::string accountSave = SavePath();
     SignOut();
     EXPECT_TRUE(game.User()->anonymous);
     EXPECT_EQ(Crystals().Balance(), 10);
@@ -97,6 +137,17 @@ TEST_F(Accounts, SigningInAgainBringsTheNewerGameOfAnotherPhone) {
     PlayElsewhere(222);
     SignIn();
     EXPECT_EQ(Crystals().Balance(), 222);
+
+    PlayOfflineAndSignOut(150);
+    SignIn();
+    EXPECT_EQ(Crystals().Balance(), 150);
+    EXPECT_EQ(game.Get(accountSave)["currencies"]["crystals"], 150);
+
+    PlayOfflineAndSignOut(160);
+    PlayElsewhere(333);
+    SignIn();
+    EXPECT_EQ(Crystals().Balance(), 333);
+    EXPECT_EQ(game.Get(accountSave)["currencies"]["crystals"], 333);
 }
 
 TEST_F(Accounts, ASignInThatFailsAnywhereLeavesTheGuestAndBothGamesAlone) {
@@ -150,15 +201,35 @@ TEST_F(Accounts, AKillAtAnyFrameOfASignInLosesNothing) {
     }
 }
 
+TEST_F(Accounts, DeletingAnAccountLeavesNothingOfItInTheCloudOrOnThisPhone) {
+    BeginWith(111);
+    SignIn();
+    const std::string account = game.User()->id;
+    Engine::Service<Platform::Preferences>().SetString(LiveOps::UserSaveText::Key("daily_gift", account), "{");
+    game.Kill();
+    game.Restart();
+    Begin();
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("stored daily_gift")));
+    game.Run(10);
+    const std::string cached = "db_users/" + account + "/", gift = "daily_gift/" + account;
+    ASSERT_THAT(KeysOf(account), ::testing::IsSupersetOf({cached + "save", cached + "offer_history", gift,
+                                                          gift + "_unreadable", "season_pass/" + account}));
+    for (const char* node : {"save", "offer_history", "invalid"})
+        ASSERT_FALSE(game.Get("users/" + account + "/" + node).is_null()) << node;
+
+    DeleteAccount();
+    game.Run(6);
+    EXPECT_TRUE(game.Get("users/" + account).is_null());
+    EXPECT_THAT(KeysOf(account), ::testing::IsEmpty());
+}
+
 TEST_F(Accounts, ADeletedSaveStaysDeletedAndAFailedDeletionSaysSo) {
     BeginWith(111);
     SignIn();
     const std::string accountSave = SavePath();
     const auto deleteAccount = [&](const char* failing) {
         game.Fail(failing);
-        for (const char* button : {"Open Settings", "Delete", "Really Delete"})
-            Press(button);
-        FinishLoading();
+        DeleteAccount();
         game.Fail(failing, false);
         game.Run(6);
     };
@@ -188,9 +259,7 @@ TEST_F(Accounts, PlayAfterADeletionWhoseGuestCouldNotSignInIsKeptOnceSignInWorks
     SignIn();
     const std::string accountSave = SavePath();
     game.Fail("auth");
-    for (const char* button : {"Open Settings", "Delete", "Really Delete"})
-        Press(button);
-    FinishLoading();
+    DeleteAccount();
     EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Failed to login anonymously.")));
     EXPECT_EQ(Screen(), "Build Menu");
 

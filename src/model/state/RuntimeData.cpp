@@ -75,9 +75,9 @@ Engine::Task<std::shared_ptr<RuntimeModel>> RuntimeData::FetchSave() {
     co_return co_await Saves().Read(user, SaveStore::Source::LocalCopyFirst);
 }
 
-Engine::Task<std::shared_ptr<RuntimeModel>> RuntimeData::FetchCloudSave() {
+Engine::Task<std::shared_ptr<RuntimeModel>> RuntimeData::FetchNewerSave() {
     const std::string user = co_await WaitForUserId();
-    co_return co_await Saves().Read(user, SaveStore::Source::CloudOnly);
+    co_return co_await Saves().Read(user, SaveStore::Source::NewerCopy);
 }
 
 Engine::Task<> RuntimeData::ReplaceSave(std::shared_ptr<IRuntimeModel> save) {

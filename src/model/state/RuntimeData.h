@@ -68,8 +68,8 @@ public:
 
     /// The user's save, or null if there is none, without making it current. A read that fails fails the task.
     Engine::Task<std::shared_ptr<RuntimeModel>> FetchSave();
-    /// The same from the cloud, whatever this device has kept.
-    Engine::Task<std::shared_ptr<RuntimeModel>> FetchCloudSave();
+    /// The same from the cloud, or this device's copy if that was saved later. Null only if the cloud has no save.
+    Engine::Task<std::shared_ptr<RuntimeModel>> FetchNewerSave();
 
     /// Makes `save` the current document of `UserId` and stores it. Anything but a `RuntimeModel` is ignored.
     Engine::Task<> ReplaceSave(std::shared_ptr<IRuntimeModel> save);

@@ -93,11 +93,9 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Read(std::string user, So
     const std::string flagPath = PathOf(user, INVALIDATION_PATH);
     const Flag flag = co_await ReadFlag(flagPath);
 
-    std::shared_ptr<RuntimeModel> save;
-    if (source == Source::LocalCopyFirst && flag != Flag::True)
-        save = ReadLocalCopy(path);
-    if (!save)
-        save = co_await Download(path);
+    auto save = flag == Flag::True ? nullptr : ReadLocalCopy(path);
+    if (!save || source == Source::NewerCopy)
+        save = co_await Download(path, std::move(save));
 
     // Only now does the local copy no longer hold the game that the flag warns of.
     if (flag == Flag::True || flag == Flag::Missing)
@@ -105,8 +103,9 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Read(std::string user, So
     co_return save;
 }
 
-/// Leaves the local copy as the cloud has it.
-Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path) {
+/// Gives the cloud's copy and leaves the local copy as the cloud has it, unless `local` was saved later: then that is
+/// given and kept. A tie goes to the cloud, which another device may have written since.
+Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path, std::shared_ptr<RuntimeModel> local) {
     Json document;
     std::exception_ptr failure;
     try {
@@ -133,6 +132,8 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path
         IDatabase::LogFetchError(path, failure);
         throw UnreadableSaveError("The copy in the cloud, " + path + ": " + Engine::MessageOf(failure));
     }
+    if (local && local->Levels->PreviouslyActive > save->Levels->PreviouslyActive)
+        co_return local;
     TheDatabase().Cache().Write(path, JsonText::WriteIndented(document));
     co_return save;
 }

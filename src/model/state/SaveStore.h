@@ -17,7 +17,9 @@ struct UnreadableSaveError : Engine::Error {
 /// the cloud one after another, so an older document never replaces a newer one or undoes a deletion.
 class SaveStore {
 public:
-    enum class Source { LocalCopyFirst, CloudOnly };
+    /// `NewerCopy` reads the cloud and keeps this device's copy instead if that was saved later, as a copy is when the
+    /// cloud could not be reached for it. Only the cloud can say that the user has no save.
+    enum class Source { LocalCopyFirst, NewerCopy };
 
     /// Null when the user has no save. Any other failure is logged and passed on, and changes nothing that is stored; a
     /// save that came but cannot be read is an `UnreadableSaveError`.
@@ -33,7 +35,7 @@ private:
     class Turn;
 
     Engine::Task<> Upload(std::string path, Json document);
-    Engine::Task<std::shared_ptr<RuntimeModel>> Download(std::string path);
+    Engine::Task<std::shared_ptr<RuntimeModel>> Download(std::string path, std::shared_ptr<RuntimeModel> local);
 
     /// Done when the latest request has ended.
     Engine::Task<> queueEnd = Engine::CompletedTask();

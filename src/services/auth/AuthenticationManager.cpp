@@ -4,8 +4,10 @@
 #include "engine/scene/Fields.h"
 #include "foundations/Logger.h"
 #include "model/state/RuntimeData.h"
+#include "model/state/UserTexts.h"
 #include "platform/Preferences.h"
 #include "services/auth/Authenticator.h"
+#include "services/database/DatabaseManager.h"
 
 #include <fmt/core.h>
 
@@ -29,6 +31,8 @@ public:
         : key("guest_copied_" + guest.id + "_to_" + account.id) {}
 
     void Write() const { Preferences().SetString(key, Engine::Clock::UtcNow().ToString()); }
+    /// Once the sign-in has ended, since nothing signs the guest in again.
+    void Delete() const { Preferences().DeleteKey(key); }
 
     /// False once the copy has been played anywhere, since that stamps it anew.
     bool Describes(const Runtime::RuntimeModel& save) const {
@@ -89,8 +93,9 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
     std::exception_ptr failure;
     try {
         SetUser(co_await Accounts().SignInWithCredential(std::move(credential)));
-        // This device's copy may be older than what another device has stored since.
-        const auto accountSave = co_await data->FetchCloudSave();
+        // This device's copy may be older than what another device has stored since, or newer than the cloud's if
+        // the cloud could not be reached when it was saved.
+        const auto accountSave = co_await data->FetchNewerSave();
         const GuestCopyNote note(guest, user);
         const bool hasOwnGame = accountSave && !note.Describes(*accountSave);
         if (!hasOwnGame)
@@ -104,6 +109,7 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
     // The guest's stored game goes only now, so that a kill at any earlier point loses nothing.
     if (!failure) {
         co_await data->DeleteSaveOf(guest.id);
+        GuestCopyNote(guest, user).Delete();
         co_return;
     }
     Logger::LogExceptionOnMainThread(failure, "Sign in failed.");
@@ -122,9 +128,19 @@ Task<> AuthenticationManager::LogoutAsync() {
 Task<> AuthenticationManager::DeleteAccountAsync() {
     BeginOperation();
     const Engine::Finally end([this] { EndOperation(); });
-    if (!co_await RuntimeData::Instance().Delete())
+    const std::string account = user.id;
+    // The save goes first, behind the saves still on their way to the cloud, and then all else of the account there.
+    if (!co_await RuntimeData::Instance().Delete() || !co_await DeleteFromCloud(account))
         throw Engine::Error("The saved game could not be deleted.");
     co_await StartOver();
+    // Not before: until a guest is signed in, the old game plays on, and its texts move to that guest.
+    Runtime::UserTexts::DeleteAllOf(account);
+}
+
+Task<bool> AuthenticationManager::DeleteFromCloud(const std::string& account) {
+    // This device's copies of the nodes go with them.
+    return Database::DatabaseManager::DefaultDatabase().Delete(
+        Database::DatabaseSettings("users/" + account, std::nullopt));
 }
 
 Task<> AuthenticationManager::StartOver() {

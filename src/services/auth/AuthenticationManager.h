@@ -37,6 +37,9 @@ public:
     /// fails, the player stays anonymous and keeps their game.
     Engine::Task<> LoginAsync(SignInOption signInOption);
 
+    /// Deleting removes everything of the account that the game keeps, in the cloud and on this device, but leaves the
+    /// account itself with the authentication service.
+    ///
     /// Both end as a new anonymous user with a new game. If that user cannot be signed in, the task fails and the game
     /// in memory stays. After a deletion that game is stored nowhere, so a guest is then signed in again every
     /// `SIGN_IN_RETRY_INTERVAL` seconds until one is, and the game is stored as theirs.
@@ -49,6 +52,7 @@ private:
     void EndOperation();
     Authenticator& AuthenticatorFor(SignInOption option) const;
     Engine::Task<> MoveGameToAccount(Platform::Credential credential);
+    static Engine::Task<bool> DeleteFromCloud(const std::string& account);
     Engine::Task<> StartOver();
     Engine::Task<> LoginAnonymousAsync();
     Engine::Task<> SignInGuestForUnownedGame();

@@ -8,6 +8,7 @@
 #include "platform/Preferences.h"
 
 #include <sstream>
+#include <vector>
 
 namespace QuillmereGames::Fernhollow::Data {
 
@@ -66,9 +67,15 @@ void CacheManager::Write(const std::string& path, std::optional<std::string> jso
 
 void CacheManager::Delete(const std::string& path) {
     const std::lock_guard lock(mutex);
-    cache.erase(path);
+    std::vector<std::string> removed{path};
+    const std::string under = path + "/";
+    for (auto entry = cache.lower_bound(under); entry != cache.end() && entry->first.starts_with(under); ++entry)
+        removed.push_back(entry->first);
+    for (const std::string& gone : removed)
+        cache.erase(gone);
     Preferences().SetString(pathsKey, JoinedPaths());
-    Preferences().DeleteKey(prefix + path);
+    for (const std::string& gone : removed)
+        Preferences().DeleteKey(prefix + gone);
 }
 
 void CacheManager::DebugLogCache() const {

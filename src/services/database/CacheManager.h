@@ -28,6 +28,7 @@ public:
 
     std::optional<CacheItem> TryGetFromCache(const std::string& path) const;
     void Write(const std::string& path, std::optional<std::string> json);
+    /// Also removes the entries of the nodes under that path, which go with it in the cloud.
     void Delete(const std::string& path);
     void DebugLogCache() const;
 

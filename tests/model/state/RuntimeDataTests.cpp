@@ -191,7 +191,7 @@ TEST_F(SavedGame, ADocumentIsStoredOnlyUnderItsOwnUser) {
     EXPECT_EQ(InCloud(), 10);
 
     EXPECT_EQ(Await(Game().FetchSave())->Currencies->Crystals, 400);
-    const auto fetched = Await(Game().FetchCloudSave());
+    const auto fetched = Await(Game().FetchNewerSave());
     Await(Game().ReplaceSave(std::make_shared<IRuntimeModel>()));
     EXPECT_EQ(Crystals(), 10);
     Await(Game().ReplaceSave(fetched));

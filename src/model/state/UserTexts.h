@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace QuillmereGames::Fernhollow::Runtime {
+
+/// The texts that features keep in the preferences for each user, beside the saved game: "NAME/USER", and
+/// "NAME/USER_unreadable" for one that could not be read. Each feature's name is listed here, so that a user's texts go
+/// with the user's game.
+class UserTexts {
+public:
+    static constexpr std::array<std::string_view, 4> NAMES{"daily_gift", "missions", "season_pass", "season_stars"};
+
+    static std::string Key(std::string_view name, const std::string& user);
+    static std::string SetAsideKey(std::string_view name, const std::string& user);
+
+    /// Throws for a name that is not listed.
+    static void RequireListed(std::string_view name);
+
+    static void DeleteAllOf(const std::string& user);
+};
+
+} // namespace QuillmereGames::Fernhollow::Runtime
