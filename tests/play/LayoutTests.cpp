@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "world/building/BuildShaderAnimation.h"
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 
 namespace QuillmereGames::Fernhollow::Testing {
@@ -53,9 +55,9 @@ protected:
 
 TEST_F(Layout, EveryItemOfEveryIslandLiesClearOfTheHudTheButtonsAndTheSheet) {
     BeginWithoutPopups();
-    const char* covers[] = {"HUD/Cash",      "HUD/Crystals", "HUD/Prestige",    "Open Settings",
-                            "Open Boosts",   "Open Time Warps", "Open Roulette", "Open Quests",
-                            "Build Menu/Zoom", "Tap Generator", "Build Menu/Sheet"};
+    const char* covers[] = {"HUD/Cash",        "HUD/Crystals",    "HUD/Prestige",    "Open Settings",
+                            "Open Boosts",     "Open Time Warps", "Open Roulette",   "Open Quests",
+                            "Build Menu/Zoom", "Tap Generator",   "Build Menu/Sheet"};
     for (int island = 0; island < 6; ++island) {
         for (int item = 0; item < 22; ++item)
             Build(item, 99999, island);
@@ -73,6 +75,23 @@ TEST_F(Layout, EveryItemOfEveryIslandLiesClearOfTheHudTheButtonsAndTheSheet) {
                     << "island " << island << ": " << item->Object().Name() << " lies under " << cover;
         }
     }
+}
+
+TEST_F(Layout, ALockedItemsRequirementsBreakOnlyAfterTheirSeparators) {
+    BeginWithoutPopups();
+    int requirements = 0;
+    for (const UiNode& node : game.Ui()) {
+        // An authored text such as "All max" is a phrase, and breaks as one.
+        if (!node.path.ends_with("/Locked/Requirements") || !node.text || !std::ranges::any_of(*node.text, ::isdigit))
+            continue;
+        std::string text = *node.text;
+        for (const char* markup : {"<color=white>", "</color>", "\u00A0/ "})
+            for (auto at = text.find(markup); at != std::string::npos; at = text.find(markup))
+                text.replace(at, std::string_view(markup).size(), "|");
+        EXPECT_EQ(text.find(' '), std::string::npos) << *node.text;
+        requirements += text.find("\u00A0") != std::string::npos;
+    }
+    EXPECT_GT(requirements, 10);
 }
 
 TEST_F(Layout, TheTravelCardLeavesTheUnlockButtonInView) {
@@ -96,7 +115,12 @@ TEST_F(Layout, EveryPopupDimsTheHudAndTheTabBarAndTakesTheirTaps) {
     BeginWithoutPopups();
     const std::pair<const char*, std::function<void()>> popups[] = {
         {"Settings", [] { Menus().ShowSettings(); }},
-        {"Delete Question", [this] { Menus().ShowSettings(); game.Run(0.5); game.Press("Settings/Window/Delete"); }},
+        {"Delete Question",
+         [this] {
+             Menus().ShowSettings();
+             game.Run(0.5);
+             game.Press("Settings/Window/Delete");
+         }},
         {"Prestige Offer", [] { Menus().ShowPrestige(); }},
         {"Prestige Confirmation", [] { Menus().ShowPrestigeConformation(); }},
         {"Boosters", [] { Menus().ShowBoosts(); }},

@@ -133,7 +133,8 @@ void TutorialOverlay::SetMessageCardClearOfSubject() {
     if (!messageSubject)
         return;
     // The card with its picture, which stands out above it; it moves up or down, wherever it fits.
-    const Rect card = _messageOverlayCard->WorldRect(), picture = _messageOverlayImage->Object().Require<RectTransform>().WorldRect();
+    const Rect card = _messageOverlayCard->WorldRect(),
+               picture = _messageOverlayImage->Object().Require<RectTransform>().WorldRect();
     const Rect extent{glm::min(card.min, picture.min), glm::max(card.max, picture.max)};
     const Rect subject = messageSubject->WorldRect();
     if (!extent.Overlaps(subject))
@@ -143,7 +144,8 @@ void TutorialOverlay::SetMessageCardClearOfSubject() {
     const float up = subject.max.y + gap - extent.min.y, down = subject.min.y - gap - extent.max.y;
     const float roomAbove = area.max.y - (extent.max.y + up), roomBelow = (extent.min.y + down) - area.min.y;
     const float shift = roomAbove >= 0 || roomAbove >= roomBelow ? up : down;
-    _messageOverlayCard->Transform().SetPosition(_messageOverlayCard->Transform().Position() + Engine::Vec3(0, shift, 0));
+    _messageOverlayCard->Transform().SetPosition(_messageOverlayCard->Transform().Position() +
+                                                 Engine::Vec3(0, shift, 0));
 }
 
 void TutorialOverlay::ShowClickTutorial(Target target, std::string message, Engine::Vec4 margins) {

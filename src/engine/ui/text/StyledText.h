@@ -25,8 +25,6 @@ struct TextStyle {
 /// angle brackets is shown as it is written.
 struct StyledText {
     static constexpr char32_t REPLACEMENT = 0xFFFD;
-    /// A space at which no line breaks; "\u00A0" in a text.
-    static constexpr char32_t NO_BREAK_SPACE = 0xA0;
 
     struct Letter {
         char32_t code;

@@ -19,14 +19,8 @@ constexpr float SLACK = 0.2f;
 constexpr float SHRINK_STEP = 0.95f;
 constexpr float TOLERANCE = 0.05f;
 
-/// A line may break at a blank.
 bool IsBlank(char32_t code) {
     return code <= ' ';
-}
-
-/// Takes the room of a space and shows nothing.
-bool IsSpace(char32_t code) {
-    return IsBlank(code) || code == StyledText::NO_BREAK_SPACE;
 }
 
 } // namespace
@@ -125,7 +119,7 @@ std::size_t TextLayout::AddLine(std::size_t begin, Font& font) {
 float TextLayout::AdvanceOf(std::size_t letter, Font& font) const {
     const auto [code, styleIndex] = text.letters[letter];
     const TextStyle& style = text.styles[styleIndex];
-    return font.Advance(IsSpace(code) ? U' ' : code, style.weight) * style.size;
+    return font.Advance(IsBlank(code) ? U' ' : code, style.weight) * style.size;
 }
 
 void TextLayout::Paint(DrawList& list, const Rect& box, Vec2 alignment, const Coat& coat) const {
@@ -146,7 +140,7 @@ void TextLayout::PaintLine(DrawList& list, const Line& line, Vec2 pen, const Coa
     const float pixelsPerUnit = list.RasterScale();
     for (std::size_t i = line.begin; i < line.end; pen.x += AdvanceOf(i++, font) * scale) {
         const auto [code, styleIndex] = text.letters[i];
-        if (IsSpace(code))
+        if (IsBlank(code))
             continue;
         const TextStyle& style = text.styles[styleIndex];
 

@@ -128,7 +128,8 @@ std::string BuildItem::RequirementsText() const {
         // A line breaks only after a separator, never within a requirement.
         const std::string part =
             Utils::StringExtensions::Unbroken(fmt::format("{} {}", requirement.item->Name(), requirement.stages));
-        text += (text.empty() ? "" : "\u00A0/ ") + (site->IsMet(requirement) ? "<color=white>" + part + "</color>" : part);
+        text +=
+            (text.empty() ? "" : "\u00A0/ ") + (site->IsMet(requirement) ? "<color=white>" + part + "</color>" : part);
     }
     return text;
 }
