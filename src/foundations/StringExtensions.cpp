@@ -21,6 +21,13 @@ std::string StringExtensions::ReplaceLast(std::string_view value, std::string_vi
     return Unicode::Encode(text.replace(position, word.size(), Unicode::Decode(replaceWord)));
 }
 
+std::string StringExtensions::Unbroken(std::string_view value) {
+    std::string text;
+    for (const char letter : value)
+        text += letter == ' ' ? std::string_view("\u00A0") : std::string_view(&letter, 1);
+    return text;
+}
+
 std::string StringExtensions::UppercaseFirst(std::string_view value) {
     std::u32string text = Unicode::Decode(value);
     if (!text.empty())

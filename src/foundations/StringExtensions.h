@@ -17,6 +17,8 @@ public:
                                    StringComparison comparison);
 
     static std::string UppercaseFirst(std::string_view value);
+    /// Its spaces become no-break spaces, so that a label keeps it on one line.
+    static std::string Unbroken(std::string_view value);
 
     /// `format` once for each entry, with its key as {0} and its value as {1}.
     static std::string ToFormattedString(const auto& items, std::string_view format) {

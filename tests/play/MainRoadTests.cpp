@@ -192,8 +192,9 @@ TEST_F(MainRoad, NoLabelOverflowsAndEveryButtonIsLargeEnough) {
     Begin();
     Cash().SetBalance(BigNumber("966.05AF"));
     OfferPrestige();
-    for (const char* opener : {"Upgrades Tab", "Store Tab", "Map Tab", "Open Settings", "HUD/Prestige", "Build Tab",
-                               "Open Boosts", "Time Warps Tab"}) {
+    // A popup takes the taps of the HUD and the tab bar, so each is closed before the next opens.
+    for (const char* opener : {"Upgrades Tab", "Store Tab", "Map Tab", "Open Settings", "Settings/Window/Close",
+                               "HUD/Prestige", "Prestige Offer/Window/Close", "Open Boosts", "Time Warps Tab"}) {
         Press(opener);
         for (const UiNode& node : game.Ui()) {
             const auto* label = node.object->Get<Engine::Label>();

@@ -169,7 +169,9 @@ TEST_F(Screens, TheSettingsDoNotReopenOnTheQuestionAboutDeleting) {
     Begin();
     Press("Open Settings");
     Press("Delete");
-    Press("Build Tab");
+    // Another screen takes the place of the settings while the question is open.
+    Menus().ShowBuildMenu();
+    game.Run(0.8);
     ASSERT_EQ(Screen(), "Build Menu");
     Press("Open Settings");
     EXPECT_FALSE(game.IsShown("Really Delete"));

@@ -88,16 +88,18 @@ void MainMenusController::Open(const Screen& screen) {
     ShowMenu(screen.menu, screen.changeSiblingIndex);
 }
 
+// The screens of the tabs take turns under the HUD and the tab bar; every popup stays in its place above them, so
+// that its scrim dims the whole window.
 // clang-format off
 void MainMenusController::ShowLoading()              { Open({_loadingMenu, nullptr, false}); }
 void MainMenusController::ShowBuildMenu()            { Open({_buildMenu, _buildTab}); }
-void MainMenusController::ShowPrestige()             { Open({_prestigeMenu}); }
-void MainMenusController::ShowPrestigeConformation() { Open({_prestigeConformationMenu}); }
+void MainMenusController::ShowPrestige()             { Open({_prestigeMenu, nullptr, false}); }
+void MainMenusController::ShowPrestigeConformation() { Open({_prestigeConformationMenu, nullptr, false}); }
 void MainMenusController::ShowMap()                  { Open({_mapMenu, _mapTab}); }
 void MainMenusController::ShowStore()                { Open({_storeMenu, _storeTab}); }
-void MainMenusController::ShowConsole()              { Open({_consoleMenu, _consoleTab}); }
-void MainMenusController::ShowSettings()             { Open({_settingsMenu}); }
-void MainMenusController::ShowLoginRewards()         { Open({_loginRewardsMenu, _rewardsTab}); }
+void MainMenusController::ShowConsole()              { Open({_consoleMenu, _consoleTab, false}); }
+void MainMenusController::ShowSettings()             { Open({_settingsMenu, nullptr, false}); }
+void MainMenusController::ShowLoginRewards()         { Open({_loginRewardsMenu, _rewardsTab, false}); }
 void MainMenusController::ShowRoulette()             { Open({_rouletteMenu, nullptr, false}); }
 // clang-format on
 
@@ -107,12 +109,12 @@ void MainMenusController::ShowRateUs() {
 }
 
 void MainMenusController::ShowBoosts() {
-    Open({_boostersMenu});
+    Open({_boostersMenu, nullptr, false});
     _boostersMenu->ShowBoosts();
 }
 
 void MainMenusController::ShowTimewarps() {
-    Open({_boostersMenu});
+    Open({_boostersMenu, nullptr, false});
     _boostersMenu->ShowTimewarps();
 }
 

@@ -23,6 +23,14 @@ void CameraController::Awake() {
     defaultCameraPosition = CameraTransform().Position();
 }
 
+void CameraController::SetDefaultPosition(Engine::Vec3 position) {
+    zoomInTween.Stop();
+    zoomOutTween.Stop();
+    defaultCameraPosition = lastZoomInPosition = position;
+    CameraTransform().SetPosition(position);
+    isDefaultView = true;
+}
+
 Engine::SceneObject& CameraController::CameraObject() {
     if (!camera) {
         const Engine::Camera* main = Engine::Camera::Main();

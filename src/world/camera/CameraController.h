@@ -15,6 +15,8 @@ public:
     /// Flies to `target`, unless focusing is locked; without a target, back to the default position.
     void SetTarget(const Engine::Ref<Engine::SceneObject>& target);
     void ResetToDefault() { SetTarget(nullptr); }
+    /// Puts the camera at once where it stands while nothing is focused, which each island chooses for itself.
+    void SetDefaultPosition(Engine::Vec3 position);
 
     bool ZoomEnabled() const { return zoomEnabled; }
     void SetZoomEnabled(bool enabled) { zoomEnabled = enabled; }

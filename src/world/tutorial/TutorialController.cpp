@@ -188,7 +188,7 @@ Routine TutorialController::PointAtFirstRow(TutorialStep step) {
 
 Routine TutorialController::ShowByKind(TutorialStep step) {
     if (const auto* message = std::get_if<MessageTutorialStep>(&step.Kind))
-        return _overlay->ShowMessageTutorialIEnum(message->Image, step.Message);
+        return _overlay->ShowMessageTutorialIEnum(message->Image, step.Message, message->Subject);
     if (const auto* click = std::get_if<ClickTutorialStep>(&step.Kind))
         return _overlay->ShowClickTutorialIEnum(click->Button, step.Message, click->AreaOverwrite);
     if (std::holds_alternative<CoinsTutorialStep>(step.Kind))

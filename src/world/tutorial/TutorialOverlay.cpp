@@ -12,6 +12,7 @@
 
 namespace QuillmereGames::Fernhollow::CameraControls {
 
+using Engine::Rect;
 using Engine::RectTransform;
 using Engine::Routine;
 using Engine::Task;
@@ -20,7 +21,9 @@ using Engine::Vec2;
 
 namespace {
 constexpr float FADE_SECONDS = 0.2f;
-}
+/// Between a message's card and what it speaks of, in canvas units.
+constexpr float CARD_GAP = 16;
+} // namespace
 
 /// An image that shows only where the mask above it does not.
 class InvertedImage : public Engine::Image {
@@ -35,7 +38,8 @@ void TutorialOverlay::Describe(Engine::Fields<TutorialOverlay>& fields) {
     fields.Inherit<Menu>();
     FIELDS(_group, _clickOverlayContainer, _messageOverlayContainer, _coinsOverlayContainer, _startOverlayContainer,
            _clickOverlayAreaButton, _messageOverlayButton, _coinsOverlayButton, _startOverlayButton, _clickOverlayArea,
-           _clickOverlayBackground, _clickOverlayTooltip, _messageOverlayImage, _messageOverlayText);
+           _clickOverlayBackground, _clickOverlayTooltip, _messageOverlayImage, _messageOverlayText,
+           _messageOverlayCard);
 }
 
 bool TutorialOverlay::BlockRaycasts() const {
@@ -49,6 +53,7 @@ void TutorialOverlay::SetBlockRaycasts(bool block) {
 void TutorialOverlay::Setup() {
     open = false;
     panel = nullptr;
+    messageCardRest = _messageOverlayCard->AnchoredPosition();
     for (const auto& group :
          {_group, _clickOverlayContainer, _messageOverlayContainer, _coinsOverlayContainer, _startOverlayContainer}) {
         Tween::CancelAll(group);
@@ -76,6 +81,8 @@ void TutorialOverlay::Start() {
 }
 
 void TutorialOverlay::Update(float) {
+    if (panel == _messageOverlayContainer)
+        SetMessageCardClearOfSubject();
     if (panel != _clickOverlayContainer)
         return;
     // The target may still be sliding into place, and the window may change its size.
@@ -121,6 +128,26 @@ void TutorialOverlay::SetClickAreaOnTarget() {
     _clickOverlayTooltip->UpdatePointer(*_clickOverlayArea, clickMessage);
 }
 
+void TutorialOverlay::SetMessageCardClearOfSubject() {
+    _messageOverlayCard->SetAnchoredPosition(messageCardRest);
+    if (!messageSubject)
+        return;
+    // The card with its picture, which stands out above it; it moves up or down, wherever it fits.
+    const Rect card = _messageOverlayCard->WorldRect(),
+               picture = _messageOverlayImage->Object().Require<RectTransform>().WorldRect();
+    const Rect extent{glm::min(card.min, picture.min), glm::max(card.max, picture.max)};
+    const Rect subject = messageSubject->WorldRect();
+    if (!extent.Overlaps(subject))
+        return;
+    const float gap = CARD_GAP * Object().GetInParent<Engine::Canvas>()->ScaleFactor();
+    const Rect area = Object().Require<RectTransform>().WorldRect();
+    const float up = subject.max.y + gap - extent.min.y, down = subject.min.y - gap - extent.max.y;
+    const float roomAbove = area.max.y - (extent.max.y + up), roomBelow = (extent.min.y + down) - area.min.y;
+    const float shift = roomAbove >= 0 || roomAbove >= roomBelow ? up : down;
+    _messageOverlayCard->Transform().SetPosition(_messageOverlayCard->Transform().Position() +
+                                                 Engine::Vec3(0, shift, 0));
+}
+
 void TutorialOverlay::ShowClickTutorial(Target target, std::string message, Engine::Vec4 margins) {
     clickTargetButton = std::move(target);
     clickMessage = std::move(message);
@@ -129,10 +156,12 @@ void TutorialOverlay::ShowClickTutorial(Target target, std::string message, Engi
     Update(0);
 }
 
-void TutorialOverlay::ShowMessageTutorial(const Icon& icon, const std::string& message) {
+void TutorialOverlay::ShowMessageTutorial(const Icon& icon, const std::string& message, Subject subject) {
     _messageOverlayImage->SetSprite(icon);
     _messageOverlayText->SetText(message);
+    messageSubject = std::move(subject);
     OpenPanel(_messageOverlayContainer);
+    Update(0);
 }
 
 void TutorialOverlay::ShowCoinsTutorial() {
@@ -151,8 +180,8 @@ Routine TutorialOverlay::ShowClickTutorialIEnum(Target target, std::string messa
     co_await ShowClickTutorialAsync(std::move(target), std::move(message), margins);
 }
 
-Routine TutorialOverlay::ShowMessageTutorialIEnum(Icon icon, std::string message) {
-    co_await ShowMessageTutorialAsync(std::move(icon), std::move(message));
+Routine TutorialOverlay::ShowMessageTutorialIEnum(Icon icon, std::string message, Subject subject) {
+    co_await ShowMessageTutorialAsync(std::move(icon), std::move(message), std::move(subject));
 }
 
 Routine TutorialOverlay::ShowCoinsTutorialIEnum() {
@@ -168,8 +197,8 @@ Task<> TutorialOverlay::ShowClickTutorialAsync(Target target, std::string messag
     co_await UntilDismissed();
 }
 
-Task<> TutorialOverlay::ShowMessageTutorialAsync(Icon icon, std::string message) {
-    ShowMessageTutorial(icon, message);
+Task<> TutorialOverlay::ShowMessageTutorialAsync(Icon icon, std::string message, Subject subject) {
+    ShowMessageTutorial(icon, message, std::move(subject));
     co_await UntilDismissed();
 }
 

@@ -21,6 +21,8 @@ class TutorialOverlay : public UserInterface::Menu {
 public:
     using Target = Engine::Ref<Engine::Button>;
     using Icon = std::shared_ptr<Engine::Sprite>;
+    /// What a message speaks of, which its card leaves in view; null for none.
+    using Subject = Engine::Ref<Engine::RectTransform>;
 
     static void Describe(Engine::Fields<TutorialOverlay>& fields);
 
@@ -35,17 +37,17 @@ public:
     /// Darkens all but `target`; a tap there presses it. The margins are top, left, bottom and right. The panel
     /// closes by itself if the target is destroyed.
     void ShowClickTutorial(Target target, std::string message, Engine::Vec4 margins);
-    void ShowMessageTutorial(const Icon& icon, const std::string& message);
+    void ShowMessageTutorial(const Icon& icon, const std::string& message, Subject subject = nullptr);
     void ShowCoinsTutorial();
     void ShowStartTutorial();
 
     /// The same, ending when the panel has been dismissed.
     Engine::Routine ShowClickTutorialIEnum(Target target, std::string message, Engine::Vec4 margins);
-    Engine::Routine ShowMessageTutorialIEnum(Icon icon, std::string message);
+    Engine::Routine ShowMessageTutorialIEnum(Icon icon, std::string message, Subject subject = nullptr);
     Engine::Routine ShowCoinsTutorialIEnum();
     Engine::Routine ShowStartTutorialIEnum();
     Engine::Task<> ShowClickTutorialAsync(Target target, std::string message, Engine::Vec4 margins);
-    Engine::Task<> ShowMessageTutorialAsync(Icon icon, std::string message);
+    Engine::Task<> ShowMessageTutorialAsync(Icon icon, std::string message, Subject subject = nullptr);
     Engine::Task<> ShowCoinsTutorialAsync();
     Engine::Task<> ShowStartTutorialAsync();
 
@@ -58,12 +60,13 @@ private:
     void DismissPanel();
     void OnPanelTapped();
     void SetClickAreaOnTarget();
+    void SetMessageCardClearOfSubject();
 
     Engine::Ref<Engine::CanvasGroup> _group, _clickOverlayContainer, _messageOverlayContainer, _coinsOverlayContainer,
         _startOverlayContainer;
     Engine::Ref<Engine::Button> _clickOverlayAreaButton, _messageOverlayButton, _coinsOverlayButton,
         _startOverlayButton;
-    Engine::Ref<Engine::RectTransform> _clickOverlayArea, _clickOverlayBackground;
+    Engine::Ref<Engine::RectTransform> _clickOverlayArea, _clickOverlayBackground, _messageOverlayCard;
     Engine::Ref<Tooltip> _clickOverlayTooltip;
     Engine::Ref<Engine::Image> _messageOverlayImage;
     Engine::Ref<Engine::Label> _messageOverlayText;
@@ -72,6 +75,8 @@ private:
     Target clickTargetButton;
     std::string clickMessage;
     Engine::Vec4 clickMargins{0};
+    Subject messageSubject;
+    Engine::Vec2 messageCardRest{0}; ///< The card's authored anchored position.
     bool open = false;
 };
 

@@ -3,13 +3,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace QuillmereGames::Fernhollow::CameraControls {
 
 COMPONENT(TutorialStepsCollection);
 
 void MessageTutorialStep::Describe(Engine::Fields<MessageTutorialStep>& fields) {
-    FIELDS(Image);
+    FIELDS(Image, Subject);
 }
 
 void ClickTutorialStep::Describe(Engine::Fields<ClickTutorialStep>& fields) {

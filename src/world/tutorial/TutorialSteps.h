@@ -6,6 +6,7 @@
 
 namespace QuillmereGames::Fernhollow::Engine {
 class Button;
+class RectTransform;
 class Sprite;
 } // namespace QuillmereGames::Fernhollow::Engine
 
@@ -15,6 +16,8 @@ struct MessageTutorialStep {
     static void Describe(Engine::Fields<MessageTutorialStep>& fields);
 
     std::shared_ptr<Engine::Sprite> Image;
+    /// What the message speaks of, which its card leaves in view.
+    Engine::Ref<Engine::RectTransform> Subject;
 };
 
 struct ClickTutorialStep {

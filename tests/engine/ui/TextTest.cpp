@@ -82,6 +82,14 @@ TEST_F(Typesetting, BreaksAtSpacesAndOnlyThenWithinAWord) {
     EXPECT_EQ(LaidOut("").Size(), Vec2(0));
 }
 
+TEST_F(Typesetting, ANoBreakSpaceTakesTheRoomOfASpaceButBreaksNoLine) {
+    const float fiveDigits = LaidOut("00000").Size().x;
+    const TextLayout kept = LaidOut("11\u00A022 33", fiveDigits);
+    ASSERT_EQ(kept.Lines().size(), 2);
+    EXPECT_EQ(kept.Lines()[0].end - kept.Lines()[0].begin, 5);
+    EXPECT_EQ(LaidOut("11\u00A022").Size(), LaidOut("11 22").Size());
+}
+
 TEST_F(Typesetting, ShrinksRatherThanSplitAWordButNotBelowTheLimit) {
     TextLayout layout = LaidOut("966.05AF");
     const Vec2 box(layout.Size().x * 0.8f, 100);

@@ -80,7 +80,7 @@ TEST_F(LoginRewardsPopup, TheBadgeShowsWhileARewardWaitsBehindAnUnlockedTab) {
     Press("Rewards Tab");
     EXPECT_FALSE(BadgeIsOn());
     Claim("Day 1/Foot");
-    Press("Build Tab");
+    Press("Login Rewards/Window/Close");
     EXPECT_TRUE(BadgeIsOn());
     Press("Rewards Tab");
     Claim("Milestone 1");

@@ -32,8 +32,8 @@ public:
     TextLayout() = default;
     TextLayout(StyledText text, const TextStyle& base, float lineSpacing);
 
-    /// Breaks the lines for this width, with the letters at `scale` times their size. A line breaks at a space, or
-    /// within a word that is too wide by itself.
+    /// Breaks the lines for this width, with the letters at `scale` times their size. A line breaks at a space (not at
+    /// a no-break space), or within a word that is too wide by itself.
     void Wrap(float width, float scale = 1);
     /// Wraps at the largest scale from 1 down to `leastScale` at which the text fits the box.
     void Fit(Vec2 box, bool wraps, float leastScale);

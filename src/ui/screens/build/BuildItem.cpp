@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "foundations/MathUtils.h"
+#include "foundations/StringExtensions.h"
 #include "model/economy/CurrencyController.h"
 #include "services/ads/AdsManager.h"
 #include "world/audio/AudioManager.h"
@@ -124,8 +125,11 @@ std::string BuildItem::RequirementsText() const {
 
     std::string text;
     for (const auto& requirement : design.Requirements()) {
-        const std::string part = fmt::format("{} {}", requirement.item->Name(), requirement.stages);
-        text += (text.empty() ? "" : " / ") + (site->IsMet(requirement) ? "<color=white>" + part + "</color>" : part);
+        // A line breaks only after a separator, never within a requirement.
+        const std::string part =
+            Utils::StringExtensions::Unbroken(fmt::format("{} {}", requirement.item->Name(), requirement.stages));
+        text +=
+            (text.empty() ? "" : "\u00A0/ ") + (site->IsMet(requirement) ? "<color=white>" + part + "</color>" : part);
     }
     return text;
 }
