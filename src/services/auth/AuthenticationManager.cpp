@@ -1,6 +1,5 @@
 #include "services/auth/AuthenticationManager.h"
 
-#include "engine/base/Clock.h"
 #include "engine/scene/Fields.h"
 #include "foundations/Logger.h"
 #include "model/state/RuntimeData.h"
@@ -28,7 +27,7 @@ public:
     GuestCopyNote(const Platform::User& guest, const Platform::User& account)
         : key("guest_copied_" + guest.id + "_to_" + account.id) {}
 
-    void Write() const { Preferences().SetString(key, Engine::Clock::UtcNow().ToString()); }
+    void Write() const { Preferences().SetString(key, Runtime::RuntimeData::Instance().LatestTime().ToString()); }
 
     /// False once the copy has been played anywhere, since that stamps it anew.
     bool Describes(const Runtime::RuntimeModel& save) const {
