@@ -1,11 +1,11 @@
 #include "liveops/rewards/LoginRewardsMenu.h"
 
+#include "engine/base/Clock.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "liveops/rewards/LoginPrizes.h"
-#include "model/state/RuntimeData.h"
 #include "ui/framework/FadeChildrenWidget.h"
 #include "ui/framework/NavigationItem.h"
 #include "ui/framework/ScreenHelpers.h"
@@ -74,7 +74,7 @@ void LoginRewardsMenu::Update(float) {
     if (!EconomyIsReady())
         return;
     LoginCalendar calendar = LoginPrizes::Calendar();
-    calendar.UpdateState(Runtime::RuntimeData::Instance().LatestTime());
+    calendar.UpdateState(Engine::Clock::UtcNow());
     Draw(calendar);
 
     const bool rewardWaits = calendar.PassiveAvailable() || calendar.AggressiveAvailable();
