@@ -42,14 +42,18 @@ TEST_F(ClockChanges, OfflineIncomeIsPaidOnlyForTimeThatPassed) {
         EXPECT_LT(CollectSince(before), INCOME * 70);
     }
 
-    // A clock far ahead that is put right pays nothing until real time has passed the old reading.
+    // A clock that ran five days ahead and is put right earns nothing offline, an hour later, or a day later.
     StartAgain(5 * DAY);
     CollectSince(Cash().Balance());
     game.Run(6);
-    StartAgain(-5 * DAY + 3600);
-    const BigNumber played = Cash().Balance();
-    game.Run(6);
-    EXPECT_LT(CollectSince(played), INCOME * 10);
+    StartAgain(-5 * DAY);
+    for (const double away : {3600.0, DAY}) {
+        SCOPED_TRACE(away);
+        game.Run(6);
+        const BigNumber before = Cash().Balance();
+        StartAgain(away);
+        EXPECT_LT(CollectSince(before), INCOME * 10);
+    }
 }
 
 /// One of the rewards that the clock makes due, as the player claims it.
