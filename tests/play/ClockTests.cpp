@@ -31,14 +31,14 @@ TEST_F(ClockChanges, OfflineIncomeIsPaidOnlyForTimeThatPassed) {
     ASSERT_EQ(Cash().BaseProduction(), INCOME);
     game.Run(6);
 
-    // Three days back for a few seconds, then a minute away at the right time; twice, as it would repeat.
+    // Three days back for ten minutes of play, then a minute away at the right time; twice, as it would repeat. The
+    // minute is paid, but neither the offline cap nor the ten minutes played.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         StartAgain(-3 * DAY);
-        game.Run(5);
+        game.Run(600);
         const BigNumber before = Cash().Balance();
         StartAgain(3 * DAY + 60);
-        // A minute of offline income and a few seconds of play, not the offline cap.
         EXPECT_LT(CollectSince(before), INCOME * 70);
     }
 
