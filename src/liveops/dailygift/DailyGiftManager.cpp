@@ -6,6 +6,7 @@
 #include "foundations/JsonForms.h"
 #include "liveops/notifications/NotificationManager.h"
 #include "model/economy/CrystalsController.h"
+#include "model/state/RuntimeData.h"
 
 namespace QuillmereGames::Fernhollow::DailyGift {
 
@@ -64,7 +65,7 @@ void DailyGiftManager::Init() {
 void DailyGiftManager::ResetGiftIfDue() {
     if (!active || Clock::UtcNow() < NextGiftResetTime())
         return;
-    nextGiftCollectTime = lastGiftResetTime = Clock::UtcNow();
+    nextGiftCollectTime = lastGiftResetTime = Runtime::RuntimeData::Instance().LatestTime();
     currentStep = 0;
     saveText.Store(GetSavePref());
     if (auto* notifications = Notifications::NotificationManager::Instance())
@@ -97,7 +98,7 @@ void DailyGiftManager::Pay(int crystals, const std::string& description) {
 
 void DailyGiftManager::OnGiftCollected() {
     ++currentStep;
-    nextGiftCollectTime = Clock::UtcNow();
+    nextGiftCollectTime = std::max(Runtime::RuntimeData::Instance().LatestTime(), lastGiftResetTime);
     if (currentStep != FIRST_AD_STEP)
         nextGiftCollectTime += GIFT_WAIT_TIME;
     saveText.StoreWithGame(GetSavePref());

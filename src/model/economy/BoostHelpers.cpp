@@ -42,7 +42,7 @@ bool BoostHelpers::Use(const Boost* boost) {
     if (!Saved().Remove(currency, boost->Id()))
         return false;
     if (boost->Id() == FREE_BOOST_ID)
-        Saved().LastFreeBoostActivationTime = Clock::Now();
+        Saved().LastFreeBoostActivationTime = Runtime::RuntimeData::Instance().LatestTime().ToLocalTime();
 
     BoostState state;
     if (IsActive(boost, state))

@@ -23,7 +23,7 @@ Runtime::PurchaseState& State() {
 void DailyOffer::Start() {
     if (State().DailyOfferStarted + GIFT_RESET_TIME > Clock::UtcNow())
         return;
-    State().DailyOfferStarted = Clock::UtcNow();
+    State().DailyOfferStarted = Runtime::RuntimeData::Instance().LatestTime();
     State().DailyOfferClaimed = false;
 }
 

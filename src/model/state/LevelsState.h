@@ -20,6 +20,8 @@ struct LevelsState {
     int TutorialStep = 0;
     /// Into +1, +10, +100 and MAX.
     int BuildAmountIndex = 2;
+    /// In UTC: the latest time that the game has seen, which a clock set back does not undo.
+    Engine::DateTime LatestSeen;
 
     static void JsonMembers(auto& self, auto&& member) {
         member("free_spins", self.FreeSpins);
@@ -32,6 +34,7 @@ struct LevelsState {
         member("previously_active", self.PreviouslyActive);
         member("tutorial_step", self.TutorialStep);
         member("build_amount_index", self.BuildAmountIndex);
+        member("latest_seen", self.LatestSeen);
     }
 };
 

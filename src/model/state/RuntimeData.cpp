@@ -1,5 +1,6 @@
 #include "model/state/RuntimeData.h"
 
+#include "engine/async/Time.h"
 #include "engine/base/TextScanner.h"
 #include "engine/scene/Fields.h"
 #include "foundations/Logger.h"
@@ -45,7 +46,7 @@ Engine::Task<> RuntimeData::Init() {
     co_await Load();
     if (!initialized)
         BeginAbsence(Levels().PreviouslyActive);
-    lastStamped = Engine::Clock::UtcNow();
+    lastStamped = LatestTime();
     timeToNextSave = SAVE_INTERVAL;
     initialized = true;
 }
@@ -114,6 +115,9 @@ void RuntimeData::MakeCurrent(std::shared_ptr<RuntimeModel> save, std::string us
         unpaid.clear();
     model = std::move(save);
     owner = std::move(user);
+    const LevelsState& levels = *model->Levels;
+    latest = std::max(
+        {latest, levels.PreviouslyActive.WithKind(Engine::DateTimeKind::Utc), levels.LatestSeen.ToUniversalTime()});
 }
 
 Engine::Task<> RuntimeData::Save() {
@@ -143,7 +147,7 @@ void RuntimeData::SaveAutomatically() {
 }
 
 void RuntimeData::Stamp() {
-    lastStamped = Engine::Clock::UtcNow();
+    lastStamped = Levels().LatestSeen = LatestTime();
     Levels().PreviouslyActive = unpaid.empty() ? lastStamped : unpaid.front().Start;
 }
 
@@ -165,7 +169,15 @@ bool RuntimeData::SettleAbsence(const Absence& absence) {
     return true;
 }
 
+Engine::DateTime RuntimeData::LatestTime() {
+    latest = std::max(latest, Engine::Clock::UtcNow());
+    return latest;
+}
+
 void RuntimeData::Update(float seconds) {
+    // Frames are what tells the time while the clock is behind.
+    if (Engine::Clock::UtcNow() < latest)
+        latest += Engine::TimeSpan::FromSeconds(Engine::Time::UnscaledDelta());
     if (!initialized || !saveTimerEnabled)
         return;
     timeToNextSave -= seconds;
@@ -184,7 +196,7 @@ void RuntimeData::OnApplicationPause(bool paused) {
         return;
     // A return with no leaving before it is the machine waking up: the player has been gone since the last save.
     if (!wasInBackground)
-        BeginAbsence(paused ? Engine::Clock::UtcNow() : lastStamped);
+        BeginAbsence(paused ? LatestTime() : lastStamped);
     if (!paused && !unpaid.empty() && !unpaid.back().End)
         unpaid.back().End = Engine::Clock::UtcNow();
 }

@@ -89,6 +89,12 @@ public:
     /// `absence` was taken, that later time remains unpaid.
     bool SettleAbsence(const Absence& absence);
 
+    /// Now in UTC, unless the clock reads earlier than a time that the game has already seen: then that time, plus what
+    /// has been played since. It never goes back, and every stamp that a wait is measured from takes it, so that
+    /// setting the clock back and forth brings nothing sooner than real time would. A clock that was far ahead and is
+    /// put right holds it at the old reading until real time has caught up. Saves keep it as `LatestSeen`.
+    Engine::DateTime LatestTime();
+
 private:
     void Update(float seconds) override;
     void OnApplicationFocus(bool focused) override;
@@ -121,6 +127,7 @@ private:
     std::vector<Absence> unpaid;
     int departures = 0;
     Engine::DateTime lastStamped;
+    Engine::DateTime latest;
 };
 
 } // namespace QuillmereGames::Fernhollow::Runtime

@@ -1,6 +1,5 @@
 #include "services/auth/AuthenticationManager.h"
 
-#include "engine/base/Clock.h"
 #include "engine/scene/Fields.h"
 #include "foundations/Logger.h"
 #include "model/state/RuntimeData.h"
@@ -30,7 +29,7 @@ public:
     GuestCopyNote(const Platform::User& guest, const Platform::User& account)
         : key("guest_copied_" + guest.id + "_to_" + account.id) {}
 
-    void Write() const { Preferences().SetString(key, Engine::Clock::UtcNow().ToString()); }
+    void Write() const { Preferences().SetString(key, Runtime::RuntimeData::Instance().LatestTime().ToString()); }
     /// Once the sign-in has ended, since nothing signs the guest in again.
     void Delete() const { Preferences().DeleteKey(key); }
 

@@ -19,7 +19,7 @@ constexpr const char* PLAYED_GAME = R"({
                                     "expiration_date": "0001-01-01T00:00:00"}}]}]},
   "levels": {"free_spins": 1, "rate_us_step": -1, "opened_build_set": 2, "generator_level": 3, "offline_time_level": 4,
     "offline_production_level": 5, "prestige_time": 6, "previously_active": "2026-03-02T11:00:00Z", "tutorial_step": 5,
-    "build_amount_index": 3},
+    "build_amount_index": 3, "latest_seen": "2026-03-02T11:30:00Z"},
   "timewarps": {"last_free_timewarp_activation_time": "0001-01-01T00:00:00"},
   "currencies": {"crystals": 7, "currencies": [
     {"Key": "cash", "Value": {"balance": "123456789012345678901234567890123456789012.5", "production": "1", "prestige": 1.30}},

@@ -1,7 +1,6 @@
 #include "ui/screens/boosters/TimewarpItems.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "engine/base/Clock.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -89,7 +88,7 @@ Engine::Task<> FreeTimewarpItem::UseAfterAd() {
     if (!NotificationAvailable() || !co_await WatchRewardedAd() || !NotificationAvailable())
         co_return;
     AnalyticsManager::Instance().OnAdWatchedTimeWarp();
-    LastFreeTimewarp() = Engine::Clock::Now();
+    LastFreeTimewarp() = Runtime::RuntimeData::Instance().LatestTime().ToLocalTime();
     ActivateTimewarp();
 }
 
