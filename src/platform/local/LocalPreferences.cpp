@@ -12,6 +12,9 @@ namespace QuillmereGames::Fernhollow::Platform {
 
 LocalPreferences::LocalPreferences(const std::filesystem::path& file)
     : database(OpenSqliteFile(file, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT)")) {
+    // Every commit is merged into the file at once, so that a damaged journal after a kill takes back one commit at
+    // most, and not all since the journal last filled up (about 4 MB, some 130 autosaves).
+    database->exec("PRAGMA wal_autocheckpoint = 1");
     SQLite::Statement rows(*database, "SELECT key, value FROM preferences");
     while (rows.executeStep())
         values[rows.getColumn(0).getString()] = rows.getColumn(1).getString();

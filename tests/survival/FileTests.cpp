@@ -1,0 +1,94 @@
+#include "engine/base/Errors.h"
+#include "engine/base/Services.h"
+#include "platform/Preferences.h"
+#include "survival/Player.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+namespace QuillmereGames::Fernhollow::Testing {
+
+namespace {
+
+using namespace ::testing;
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Replace(const fs::path& file, const std::string& contents) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << contents;
+}
+
+/// The preferences as a kill leaves them: what the game has written is in the files, and nothing has been merged into
+/// the database or removed, as closing it would.
+struct LeftByAKill {
+    std::string database;
+    std::string journal;
+};
+
+/// Each test begins with a game of 11 crystals that has been quit once.
+class DamagedFiles : public Test {
+protected:
+    DamagedFiles() {
+        options.dataFolder = folder.Path();
+        Start().Earn();
+        Start();
+    }
+
+    Player& Start() {
+        player.reset();
+        player.emplace(options).Begin();
+        return *player;
+    }
+
+    fs::path File(const std::string& name) const { return folder.Path() / name; }
+
+    LeftByAKill Kill() {
+        LeftByAKill left{Contents(File("preferences.db")), Contents(File("preferences.db-wal"))};
+        player.reset();
+        return left;
+    }
+
+    void PutBack(const LeftByAKill& left) const {
+        Replace(File("preferences.db"), left.database);
+        Replace(File("preferences.db-wal"), left.journal);
+        fs::remove(File("preferences.db-shm"));
+    }
+
+    std::string ErrorOfAStart() try {
+        Start();
+        return "";
+    } catch (const Engine::Error& error) {
+        return error.what();
+    }
+
+    TemporaryFolder folder;
+    DriverOptions options;
+    std::optional<Player> player;
+};
+
+TEST_F(DamagedFiles, ADamagedJournalAfterAKillCostsAtMostOneAutosave) {
+    constexpr int AUTOSAVES = 24;
+    for (int autosave = 0; autosave < AUTOSAVES; ++autosave)
+        player->Earn();
+    const int saved = player->Crystals();
+    LeftByAKill left = Kill();
+    ASSERT_GT(left.journal.size(), 32U);
+    // A byte of the journal's header checksum: the whole journal fails its check.
+    left.journal[24] = static_cast<char>(~left.journal[24]);
+    PutBack(left);
+
+    const int crystals = Start().Crystals();
+    fmt::print("The damaged journal took back {} of {} autosaves.\n", saved - crystals, AUTOSAVES);
+    EXPECT_GE(crystals, saved - 1);
+}
+
+} // namespace
+
+} // namespace QuillmereGames::Fernhollow::Testing
