@@ -29,7 +29,7 @@ void ProvideLocalServices(const std::filesystem::path& dataFolder, const std::fi
     services.Provide<AppAnalytics, LocalAppAnalytics>();
     services.Provide<Attribution, LocalAttribution>();
     services.Provide<CrashReporting, LocalCrashReporting>(dataFolder / "crashes", settings.version);
-    services.Provide<Accounts, LocalAccounts>(cloudFile);
+    services.Provide<Accounts, LocalAccounts>(cloudFile, dataFolder / "signed-in-user");
     services.Provide<AccountPicker, LocalAccountPicker>();
     services.Provide<GamingServices, LocalGamingServices>();
     services.Provide<AdMediation, LocalAdMediation>();
