@@ -45,8 +45,10 @@ void CacheManager::LoadEntry(const std::string& path) {
     }
     try {
         cache.insert_or_assign(path, ParseEntry(*text));
+        unreadable.erase(path);
     } catch (const std::exception& error) {
         Engine::Log::Error("[Database] Cache corrupted! Cached object unreadable " + path + ": " + error.what());
+        unreadable.insert_or_assign(path, *text);
     }
 }
 
@@ -56,8 +58,15 @@ std::optional<CacheItem> CacheManager::TryGetFromCache(const std::string& path) 
     return found == cache.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::optional<std::string> CacheManager::UnreadableEntry(const std::string& path) const {
+    const std::lock_guard lock(mutex);
+    const auto found = unreadable.find(path);
+    return found == unreadable.end() ? std::nullopt : std::optional(found->second);
+}
+
 void CacheManager::Write(const std::string& path, std::optional<std::string> json) {
     const std::lock_guard lock(mutex);
+    unreadable.erase(path);
     const CacheItem& item = cache[path] = {Engine::Clock::UtcNow(), std::move(json)};
     // In this order, a kill or a full disk never leaves the list naming an entry that is not there.
     Preferences().SetString(prefix + path, JsonText::Write(ToJson(item)));
@@ -66,6 +75,7 @@ void CacheManager::Write(const std::string& path, std::optional<std::string> jso
 
 void CacheManager::Delete(const std::string& path) {
     const std::lock_guard lock(mutex);
+    unreadable.erase(path);
     cache.erase(path);
     Preferences().SetString(pathsKey, JoinedPaths());
     Preferences().DeleteKey(prefix + path);
