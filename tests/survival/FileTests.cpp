@@ -180,8 +180,8 @@ TEST_F(DamagedFiles, DamagedPreferencesAreKeptAsTheyWereAndTheGameGoesOnFromTheC
 
     EXPECT_EQ(Start().Crystals(), 12);
     EXPECT_TRUE(ShowsCloudCopyNotice());
-    EXPECT_EQ(Contents(File("preferences.damaged.db")), left.database);
-    EXPECT_EQ(Contents(File("preferences.damaged.db-wal")), left.journal);
+    EXPECT_TRUE(Contents(File("preferences.damaged.db")) == left.database) << "changed";
+    EXPECT_TRUE(Contents(File("preferences.damaged.db-wal")) == left.journal) << "changed";
 
     player->Earn();
     EXPECT_EQ(Start().Crystals(), 13);
@@ -198,8 +198,8 @@ TEST_F(DamagedFiles, DamagedPreferencesWithNoCopyInTheCloudRefuseTheStartAndStay
     for (int start = 0; start < 2; ++start) {
         EXPECT_THAT(ErrorOfAStart(), AllOf(HasSubstr(File("preferences.db")), HasSubstr("damaged"),
                                            HasSubstr("Nothing was deleted")));
-        EXPECT_EQ(Contents(File("preferences.db")), left.database);
-        EXPECT_EQ(Contents(File("preferences.db-wal")), left.journal);
+        EXPECT_TRUE(Contents(File("preferences.db")) == left.database) << "changed";
+        EXPECT_TRUE(Contents(File("preferences.db-wal")) == left.journal) << "changed";
     }
 }
 
