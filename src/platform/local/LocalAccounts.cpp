@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* USER_KEY = "local_accounts_user";
 constexpr std::string_view GUEST_PREFIX = "guest-";
+constexpr std::string_view PLAYER_PREFIX = "player-";
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
 void ThrowIfDown() {
@@ -69,7 +70,15 @@ LocalAccounts::LocalAccounts(std::filesystem::path cloud, std::filesystem::path 
 
 std::string LocalAccounts::RememberedUser(const std::filesystem::path& memoryFile) {
     std::ifstream stream(memoryFile, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
+    std::string id(std::istreambuf_iterator<char>(stream), {});
+    // Only an id that this service hands out, since it becomes a path in the cloud.
+    const bool wellFormed = (id.starts_with(GUEST_PREFIX) || id.starts_with(PLAYER_PREFIX)) &&
+                            id.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz-") == std::string::npos;
+    if (!id.empty() && !wellFormed) {
+        Engine::Log::Error("The file " + memoryFile.string() + " is damaged, and names no user.");
+        return {};
+    }
+    return id;
 }
 
 void LocalAccounts::Remember(const std::string& id) const {
@@ -128,7 +137,7 @@ Engine::Task<User> LocalAccounts::Authenticate(std::optional<std::string> identi
         enrol.bind(1, *identity);
     enrol.bind(2, static_cast<std::int64_t>(Engine::Clock::UtcNow().Ticks() / 10'000'000));
     enrol.executeStep();
-    const std::string id = fmt::format("{}{:x}-{}", identity ? "player-" : GUEST_PREFIX,
+    const std::string id = fmt::format("{}{:x}-{}", identity ? PLAYER_PREFIX : GUEST_PREFIX,
                                        enrol.getColumn("created").getInt64(), enrol.getColumn("number").getInt64());
     // The statement commits when it has run to its end.
     enrol.executeStep();
