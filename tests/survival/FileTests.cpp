@@ -130,7 +130,8 @@ TEST_F(DamagedFiles, EmptiedPreferencesBringBackTheGuestAndTheGame) {
         if (asAFreshDatabase) {
             sqlite3* fresh = nullptr;
             sqlite3_open(File("preferences.db").c_str(), &fresh);
-            sqlite3_exec(fresh, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT)", nullptr, nullptr, nullptr);
+            sqlite3_exec(fresh, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT)", nullptr, nullptr,
+                         nullptr);
             sqlite3_close(fresh);
         }
         EXPECT_EQ(Start().Crystals(), 11) << "as a fresh database: " << asAFreshDatabase;
@@ -196,8 +197,8 @@ TEST_F(DamagedFiles, DamagedPreferencesWithNoCopyInTheCloudRefuseTheStartAndStay
         fs::remove(File("cloud.db") += suffix);
 
     for (int start = 0; start < 2; ++start) {
-        EXPECT_THAT(ErrorOfAStart(), AllOf(HasSubstr(File("preferences.db")), HasSubstr("damaged"),
-                                           HasSubstr("Nothing was deleted")));
+        EXPECT_THAT(ErrorOfAStart(),
+                    AllOf(HasSubstr(File("preferences.db")), HasSubstr("damaged"), HasSubstr("Nothing was deleted")));
         EXPECT_TRUE(Contents(File("preferences.db")) == left.database) << "changed";
         EXPECT_TRUE(Contents(File("preferences.db-wal")) == left.journal) << "changed";
     }

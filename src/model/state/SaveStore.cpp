@@ -110,8 +110,8 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Read(std::string user, So
     if (source == Source::LocalCopyFirst && flag != Flag::True)
         local = ReadLocalCopy(path);
     // Damaged preferences that began afresh lost every local copy, but only the first load comes after one.
-    local.lost |= !local.save && !preferencesChecked &&
-                  !Engine::Service<Platform::Preferences>().DamagedFileKept().empty();
+    local.lost |=
+        !local.save && !preferencesChecked && !Engine::Service<Platform::Preferences>().DamagedFileKept().empty();
     std::shared_ptr<RuntimeModel> save = local.save;
     if (!save)
         save = co_await Download(path);

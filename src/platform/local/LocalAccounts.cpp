@@ -43,8 +43,8 @@ void WriteWhole(const std::filesystem::path& file, const std::string& text) {
     else if (!problem)
         problem = std::make_error_code(std::errc::no_space_on_device);
     if (problem)
-        throw Engine::Error(fmt::format("Cannot write {}: {}. The disk may be full or read-only.", file.string(),
-                                        problem.message()));
+        throw Engine::Error(
+            fmt::format("Cannot write {}: {}. The disk may be full or read-only.", file.string(), problem.message()));
 }
 
 } // namespace

@@ -19,6 +19,11 @@ void MergeOnClosing(SQLite::Database& database, bool merges) {
     sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, merges ? 0 : 1, nullptr);
 }
 
+DamagedFileError Damaged(const std::filesystem::path& file, const std::string& problem) {
+    return DamagedFileError(
+        fmt::format("The file {} is damaged: {}.", std::filesystem::absolute(file).string(), problem));
+}
+
 } // namespace
 
 std::unique_ptr<SQLite::Database> OpenSqliteFile(const std::filesystem::path& file, const char* schema) {
@@ -32,14 +37,14 @@ std::unique_ptr<SQLite::Database> OpenSqliteFile(const std::filesystem::path& fi
         database->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
         database->exec(schema);
         if (const std::string check = database->execAndGet("PRAGMA quick_check").getString(); check != "ok")
-            throw DamagedFileError(fmt::format("The file {} is damaged: {}.", std::filesystem::absolute(file).string(), check));
+            throw Damaged(file, check);
         MergeOnClosing(*database, true);
         return database;
     } catch (const DamagedFileError&) {
         throw;
     } catch (const SQLite::Exception& error) {
         if (IsDamage(error))
-            throw DamagedFileError(fmt::format("The file {} is damaged: {}.", std::filesystem::absolute(file).string(), error.what()));
+            throw Damaged(file, error.what());
         throw Engine::Error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
     } catch (const std::exception& error) {
         throw Engine::Error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
