@@ -19,6 +19,9 @@ public:
     /// cannot, they are stored one by one.
     virtual void Together(const std::function<void()>& changes) { changes(); }
 
+    /// Where the store keeps the damaged file that it found at its start and replaced with an empty one; else empty.
+    virtual std::string DamagedFileKept() const { return {}; }
+
     bool HasKey(const std::string& key) const { return Find(key).has_value(); }
     std::string GetString(const std::string& key, const std::string& fallback = {}) const {
         return Find(key).value_or(fallback);

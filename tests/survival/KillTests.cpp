@@ -163,9 +163,10 @@ private:
 
 TEST_F(Kills, AtAnyMomentLoseNothingUpToTheLastAutosave) {
     constexpr int KILLS_PER_PHONE = 4;
-    // Past the end of what each activity writes (a round of play 18 times, a purchase 18, a sign-in about 140, a
-    // gift 28), so that any moment of it can be the last.
-    constexpr unsigned MOST_WRITES[ACTIVITY_COUNT] = {80, 20, 24, 150, 32};
+    // Past the end of what each activity writes (a round of play 26 times, a purchase 26, a sign-in about 200, a
+    // gift 26), so that any moment of it can be the last. A start writes about 210 times; the first half is the one
+    // that can go wrong.
+    constexpr unsigned MOST_WRITES[ACTIVITY_COUNT] = {115, 30, 30, 215, 32};
     std::mt19937 chance(Setting("KILL_SEED", 1));
     int during[ACTIVITY_COUNT] = {};
     for (int kill = 0, kills = Setting("KILL_COUNT", 8); kill < kills; ++kill) {

@@ -15,9 +15,15 @@ public:
     static bool SavingFails() { return Engine::GameLocal<SaveEvents>().savingFails; }
     static void SetSavingFails(bool fails) { Engine::GameLocal<SaveEvents>().savingFails = fails; }
 
+    /// Whether the game goes on from the cloud's copy because this device's copy was lost, until the player has seen
+    /// the notice of it.
+    static bool CloudCopyUsed() { return Engine::GameLocal<SaveEvents>().cloudCopyUsed; }
+    static void SetCloudCopyUsed(bool used) { Engine::GameLocal<SaveEvents>().cloudCopyUsed = used; }
+
 private:
     Engine::Event<> forceSave;
     bool savingFails = false;
+    bool cloudCopyUsed = false;
 };
 
 } // namespace QuillmereGames::Fernhollow::Runtime

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "model/state/SaveEvents.h"
 #include "model/state/SaveReader.h"
+#include "platform/Preferences.h"
 #include "services/database/CacheManager.h"
 #include "services/database/DatabaseManager.h"
 
@@ -53,18 +54,30 @@ Engine::Task<> ClearFlag(std::string path) {
     }
 }
 
-/// Null when there is no usable copy. One that cannot be read is also kept under another name, since it is about to
-/// be replaced and may be all there is of the player's game.
-std::shared_ptr<RuntimeModel> ReadLocalCopy(const std::string& path) {
-    const auto item = TheDatabase().Cache().TryGetFromCache(path);
+/// The save in this device's copy, if it can be read.
+struct LocalCopy {
+    std::shared_ptr<RuntimeModel> save;
+    /// Whether there was one that is lost: damaged, or in preferences that were damaged and began afresh.
+    bool lost = false;
+};
+
+/// A copy that cannot be read is also kept under another name, since it is about to be replaced and may be all there
+/// is of the player's game. Where the entry around the document is damaged, the whole entry is kept.
+LocalCopy ReadLocalCopy(const std::string& path) {
+    auto& cache = TheDatabase().Cache();
+    const auto item = cache.TryGetFromCache(path);
+    if (const auto damaged = item ? std::nullopt : cache.UnreadableEntry(path)) {
+        cache.Write(path + SET_ASIDE_SUFFIX, damaged);
+        return {nullptr, true};
+    }
     if (!item || !item->Json)
-        return nullptr;
+        return {};
     try {
-        return ReadSave(JsonText::Parse(*item->Json));
+        return {ReadSave(JsonText::Parse(*item->Json))};
     } catch (const std::exception& error) {
         Engine::Log::Error("[DATABASE] Cache read error for " + path + ": " + error.what());
-        TheDatabase().Cache().Write(path + SET_ASIDE_SUFFIX, item->Json);
-        return nullptr;
+        cache.Write(path + SET_ASIDE_SUFFIX, item->Json);
+        return {nullptr, true};
     }
 }
 
@@ -93,9 +106,20 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Read(std::string user, So
     const std::string flagPath = PathOf(user, INVALIDATION_PATH);
     const Flag flag = co_await ReadFlag(flagPath);
 
-    auto save = flag == Flag::True ? nullptr : ReadLocalCopy(path);
+    LocalCopy local;
+    if (flag != Flag::True)
+        local = ReadLocalCopy(path);
+    // Damaged preferences that began afresh lost every local copy, but only the first load comes after one.
+    local.lost |=
+        !local.save && !preferencesChecked && !Engine::Service<Platform::Preferences>().DamagedFileKept().empty();
+    std::shared_ptr<RuntimeModel> save = local.save;
     if (!save || source == Source::NewerCopy)
-        save = co_await Download(path, std::move(save));
+        save = co_await Download(path, local.save);
+    preferencesChecked = true;
+    if (local.lost && save) {
+        Engine::Log::Warning("The game goes on from the cloud's copy of " + path + ".");
+        SaveEvents::SetCloudCopyUsed(true);
+    }
 
     // Only now does the local copy no longer hold the game that the flag warns of.
     if (flag == Flag::True || flag == Flag::Missing)

@@ -22,7 +22,8 @@ public:
     enum class Source { LocalCopyFirst, NewerCopy };
 
     /// Null when the user has no save. Any other failure is logged and passed on, and changes nothing that is stored; a
-    /// save that came but cannot be read is an `UnreadableSaveError`.
+    /// save that came but cannot be read is an `UnreadableSaveError`. When this device's copy is lost and the cloud's
+    /// takes its place, `SaveEvents::CloudCopyUsed` tells the player.
     Engine::Task<std::shared_ptr<RuntimeModel>> Read(std::string user, Source source);
 
     /// The local copy is written before this returns, and `SaveEvents::SavingFails` tells whether it could be.
@@ -39,6 +40,8 @@ private:
 
     /// Done when the latest request has ended.
     Engine::Task<> queueEnd = Engine::CompletedTask();
+    /// Whether a load has seen what the preferences lost at the start.
+    bool preferencesChecked = false;
 };
 
 } // namespace QuillmereGames::Fernhollow::Runtime

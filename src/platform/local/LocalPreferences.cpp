@@ -10,11 +10,67 @@
 
 namespace QuillmereGames::Fernhollow::Platform {
 
-LocalPreferences::LocalPreferences(const std::filesystem::path& file)
-    : database(OpenSqliteFile(file, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT)")) {
-    SQLite::Statement rows(*database, "SELECT key, value FROM preferences");
-    while (rows.executeStep())
-        values[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+namespace {
+
+constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT)";
+
+/// A name beside the file that neither it nor its journal has yet.
+std::filesystem::path NameToKeep(const std::filesystem::path& file) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path kept = file;
+        kept.replace_filename(fmt::format("{}.damaged{}{}", file.stem().string(),
+                                          number == 1 ? "" : fmt::format("-{}", number), file.extension().string()));
+        const auto exists = [&](const char* suffix) { return std::filesystem::exists(kept.string() + suffix); };
+        if (!exists("") && !exists("-wal") && !exists("-shm"))
+            return kept;
+    }
+}
+
+} // namespace
+
+LocalPreferences::LocalPreferences(const std::filesystem::path& file, const std::function<bool()>& mayStartAfresh) {
+    try {
+        Load(file);
+    } catch (const DamagedFileError& damage) {
+        if (!mayStartAfresh || !mayStartAfresh())
+            throw;
+        damagedFileKept = SetAside(file);
+        Engine::Log::Error(fmt::format("{} It is kept as {}, and the preferences start afresh.", damage.what(),
+                                       damagedFileKept.string()));
+        Load(file);
+    }
+}
+
+void LocalPreferences::Load(const std::filesystem::path& file) {
+    auto opened = OpenSqliteFile(file, SCHEMA);
+    // Every commit is merged into the file at once, so that a damaged journal after a kill takes back one commit at
+    // most, and not all since the journal last filled up (about 4 MB, some 130 autosaves).
+    opened->exec("PRAGMA wal_autocheckpoint = 1");
+    std::map<std::string, std::string> read;
+    try {
+        SQLite::Statement rows(*opened, "SELECT key, value FROM preferences");
+        while (rows.executeStep())
+            read[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+    } catch (const SQLite::Exception& error) {
+        throw Engine::Error(fmt::format("Cannot read {}: {}", file.string(), error.what()));
+    }
+    database = std::move(opened);
+    values = std::move(read);
+}
+
+std::filesystem::path LocalPreferences::SetAside(const std::filesystem::path& file) {
+    const std::filesystem::path kept = NameToKeep(file);
+    // The journal goes first: a kill halfway must not leave it beside a new file, which would take its pages.
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const std::filesystem::path from = file.string() + suffix;
+        std::error_code problem;
+        if (std::filesystem::exists(from, problem))
+            std::filesystem::rename(from, kept.string() + suffix, problem);
+        if (problem)
+            throw Engine::Error(fmt::format("Cannot move the damaged file {} aside: {}. Nothing was deleted.",
+                                            from.string(), problem.message()));
+    }
+    return kept;
 }
 
 LocalPreferences::~LocalPreferences() = default;

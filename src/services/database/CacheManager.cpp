@@ -46,8 +46,10 @@ void CacheManager::LoadEntry(const std::string& path) {
     }
     try {
         cache.insert_or_assign(path, ParseEntry(*text));
+        unreadable.erase(path);
     } catch (const std::exception& error) {
         Engine::Log::Error("[Database] Cache corrupted! Cached object unreadable " + path + ": " + error.what());
+        unreadable.insert_or_assign(path, *text);
     }
 }
 
@@ -57,8 +59,15 @@ std::optional<CacheItem> CacheManager::TryGetFromCache(const std::string& path) 
     return found == cache.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::optional<std::string> CacheManager::UnreadableEntry(const std::string& path) const {
+    const std::lock_guard lock(mutex);
+    const auto found = unreadable.find(path);
+    return found == unreadable.end() ? std::nullopt : std::optional(found->second);
+}
+
 void CacheManager::Write(const std::string& path, std::optional<std::string> json) {
     const std::lock_guard lock(mutex);
+    unreadable.erase(path);
     const CacheItem& item = cache[path] = {Engine::Clock::UtcNow(), std::move(json)};
     // In this order, a kill or a full disk never leaves the list naming an entry that is not there.
     Preferences().SetString(prefix + path, JsonText::Write(ToJson(item)));
@@ -71,8 +80,10 @@ void CacheManager::Delete(const std::string& path) {
     const std::string under = path + "/";
     for (auto entry = cache.lower_bound(under); entry != cache.end() && entry->first.starts_with(under); ++entry)
         removed.push_back(entry->first);
-    for (const std::string& gone : removed)
+    for (const std::string& gone : removed) {
+        unreadable.erase(gone);
         cache.erase(gone);
+    }
     Preferences().SetString(pathsKey, JoinedPaths());
     for (const std::string& gone : removed)
         Preferences().DeleteKey(prefix + gone);

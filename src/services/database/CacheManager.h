@@ -27,6 +27,8 @@ public:
     explicit CacheManager(std::string prefix);
 
     std::optional<CacheItem> TryGetFromCache(const std::string& path) const;
+    /// The stored text of an entry that could not be read, until the path is written or deleted.
+    std::optional<std::string> UnreadableEntry(const std::string& path) const;
     void Write(const std::string& path, std::optional<std::string> json);
     /// Also removes the entries of the nodes under that path, which go with it in the cloud.
     void Delete(const std::string& path);
@@ -40,6 +42,7 @@ private:
     const std::string pathsKey;
     mutable std::mutex mutex;
     std::map<std::string, CacheItem> cache;
+    std::map<std::string, std::string> unreadable;
 };
 
 } // namespace QuillmereGames::Fernhollow::Data

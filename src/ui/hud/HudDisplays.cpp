@@ -22,6 +22,7 @@ using Utils::MathUtils;
 COMPONENT(CurrencyDisplay);
 COMPONENT(CrystalsDisplay);
 COMPONENT(SaveFailureDisplay);
+COMPONENT(CloudCopyDisplay);
 COMPONENT(VersionDisplay);
 
 void CurrencyDisplay::Describe(Engine::Fields<CurrencyDisplay>& fields) {
@@ -59,6 +60,19 @@ void SaveFailureDisplay::Describe(Engine::Fields<SaveFailureDisplay>& fields) {
 
 void SaveFailureDisplay::Update(float) {
     _notice->SetShow(Runtime::SaveEvents::SavingFails());
+}
+
+void CloudCopyDisplay::Describe(Engine::Fields<CloudCopyDisplay>& fields) {
+    FIELDS(_notice);
+    ACTIONS(Dismiss);
+}
+
+void CloudCopyDisplay::Dismiss() {
+    Runtime::SaveEvents::SetCloudCopyUsed(false);
+}
+
+void CloudCopyDisplay::Update(float) {
+    _notice->SetShow(Runtime::SaveEvents::CloudCopyUsed() && !Runtime::SaveEvents::SavingFails());
 }
 
 void VersionDisplay::Start() {

@@ -51,6 +51,20 @@ private:
     Engine::Ref<Widget> _notice;
 };
 
+/// Shows its notice while the game goes on from the cloud's copy because this device's copy was lost, until the player
+/// taps it. The notice that saving fails comes first.
+class CloudCopyDisplay : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<CloudCopyDisplay>& fields);
+
+    void Dismiss();
+
+private:
+    void Update(float) override;
+
+    Engine::Ref<Widget> _notice;
+};
+
 /// Writes the game's version into the label on its object.
 class VersionDisplay : public Engine::Component {
     void Start() override;
