@@ -1,14 +1,14 @@
-// What is still to be built of a model under construction: a pale, see-through likeness above the cut, drawn over the
-// built part so that a model that has only just begun already shows what it will be.
+// What is still to be built of a model under construction: a pale, see-through likeness above the cut, so that a model
+// that has only just begun already shows what it will be. It casts no shadow, and hides nothing behind it.
 #pragma name Fernhollow/BuildGhost
 #pragma blend alpha
 #include "world.glsl"
 
 property float _Cutoff = 0.0;      // A height in the world, as on the build material.
 property vec4 _GhostColor = vec4(0.9, 0.97, 1, 1);
-property float _Paint = 0.35;      // How much of the model's own colours shows through the pale tint.
-property float _Opacity = 0.3;     // Of faces seen head on.
-property float _Outline = 0.45;    // Added where faces turn away, which traces the model's outline.
+property float _Paint = 0.5;       // How much of the model's own colours shows through the pale tint.
+property float _Opacity = 0.4;     // Of faces seen head on.
+property float _Outline = 0.4;     // Added where faces turn away, which traces the model's outline.
 property float _Fade = 0.6;        // How far above the cut the likeness comes in, in world units.
 
 #pragma vertex

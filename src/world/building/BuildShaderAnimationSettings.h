@@ -15,7 +15,9 @@ class BuildShaderAnimationSettings {
 public:
     static void Describe(Engine::Fields<BuildShaderAnimationSettings>& fields);
 
-    bool IsComplete() const { return _buildMaterial && _ghostMaterial && _buildParticlePrefab && _completeParticlePrefab; }
+    bool IsComplete() const {
+        return _buildMaterial && _ghostMaterial && _buildParticlePrefab && _completeParticlePrefab;
+    }
 
     const Engine::Material& BuildMaterial() const { return *_buildMaterial; }
     /// Draws the rest of the model above the cut, faintly.
