@@ -93,7 +93,7 @@ void BuildShaderAnimation::UpdateProgress(float normalized) {
 
 void BuildShaderAnimation::OnLoaded() {
     if (!_settings || !_settings->IsComplete())
-        throw ArgumentError("settings with a build material and both particle prefabs are needed");
+        throw ArgumentError("settings with a build and a ghost material and both particle prefabs are needed");
     for (const ParticleSystem* particles : Object().GetAllInChildren<ParticleSystem>(Search::IncludeInactive))
         smoke.emplace_back(particles->Object());
     if (_meshRenderers.empty())
@@ -162,6 +162,9 @@ void BuildShaderAnimation::SetBuildMaterials(RendererComponents& part, float cut
             material.SetColor(MATERIAL_EMISSION_COLOR, own->GetColor(MATERIAL_EMISSION_COLOR));
         material.SetFloat(MATERIAL_CUTOFF, cutoff);
     }
+    // One pass over the whole mesh is enough for the likeness, whatever the number of the model's own materials.
+    materials.push_back(std::make_shared<Material>(_settings->GhostMaterial()));
+    materials.back()->SetFloat(MATERIAL_CUTOFF, cutoff);
     part.Renderer->SetMaterials(std::move(materials));
 }
 

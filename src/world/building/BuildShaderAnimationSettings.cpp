@@ -7,7 +7,7 @@
 namespace QuillmereGames::Fernhollow::Building {
 
 void BuildShaderAnimationSettings::Describe(Engine::Fields<BuildShaderAnimationSettings>& fields) {
-    FIELDS(_buildMaterial, _buildSizeCurve, _buildParticlePrefab, _completeParticlePrefab);
+    FIELDS(_buildMaterial, _ghostMaterial, _buildSizeCurve, _buildParticlePrefab, _completeParticlePrefab);
 }
 
 } // namespace QuillmereGames::Fernhollow::Building

@@ -1,8 +1,10 @@
 #include "world/building/BuildShaderAnimation.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
@@ -20,6 +22,9 @@ children:
   - {name: Top, position: [0, 4, 0], MeshRenderer: {model: [{box: [2, 4, 2]}]}}
   - {name: Spire, position: [0, 8, 0], MeshRenderer: {model: [{cone: [1, 2]}], material: materials/particle.yaml}}
 )";
+
+// From the front, 20 units across: the picture's row 30 - 2y is at height y.
+constexpr const char* FRONT_VIEW = "{position: [0, 5, 100], Camera: {fieldOfView: 11.42, targetSize: [40, 40]}}";
 
 class BuildEffect : public Testing::EngineTest {
 protected:
@@ -114,6 +119,26 @@ TEST_F(BuildEffect, AHopEndsWhenProgressIsTakenBackOrTheIslandGoes) {
     Run(0.1);
     tower.Destroy();
     Run(2);
+}
+
+TEST_F(BuildEffect, WhatIsStillToBeBuiltShowsFaintlyAboveTheCut) {
+    const Camera& camera = Create(FRONT_VIEW).Require<Camera>();
+    const auto photograph = [&camera] {
+        camera.Render();
+        return camera.TargetTexture()->Read();
+    };
+    constexpr int X = 20, ABOVE = 18, BELOW = 29; // At heights 6, in the top, and 0.5, in the base.
+    const Bitmap nothing = photograph();
+    item.SetProgress(1);
+    const Bitmap finished = photograph();
+    item.SetProgress(0.1f);
+    const Bitmap begun = photograph();
+
+    EXPECT_NE(begun.At(X, ABOVE), nothing.At(X, ABOVE));
+    EXPECT_NE(begun.At(X, ABOVE), finished.At(X, ABOVE));
+    EXPECT_NE(begun.At(X, BELOW), nothing.At(X, BELOW));
+    item.SetProgress(1);
+    EXPECT_EQ(photograph(), finished);
 }
 
 TEST_F(BuildEffect, TheIconShowsTheFinishedModelWhateverBecomesOfTheItem) {
