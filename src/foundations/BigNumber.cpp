@@ -42,7 +42,8 @@ const BigInteger& RawDigitsLimit() {
 /// Enough of a text to recognise it in an error.
 std::string Quoted(std::string_view text) {
     constexpr std::size_t SHOWN = 24;
-    return text.size() <= SHOWN ? std::string(text) : fmt::format("{}... ({} characters)", text.substr(0, SHOWN), text.size());
+    return text.size() <= SHOWN ? std::string(text)
+                                : fmt::format("{}... ({} characters)", text.substr(0, SHOWN), text.size());
 }
 
 } // namespace

@@ -75,7 +75,7 @@ Decimal Decimal::Nearest(const BigInteger& numerator, const BigInteger& denomina
 
 Decimal Decimal::Parse(std::string_view text) {
     if (text.size() > MAX_TEXT_LENGTH)
-        throw FormatError(fmt::format("'{:.24}...' is not a decimal number: it has {} characters, and a decimal at most {}.",
+        throw FormatError(fmt::format("'{:.24}...' ({} characters) is not a decimal number, which has at most {}.",
                                       text, text.size(), MAX_TEXT_LENGTH));
     TextScanner scanner(text, "a decimal number");
     const bool negative = scanner.Minus();
