@@ -14,8 +14,8 @@ namespace {
 
 /// Enough for the text of any double.
 constexpr int MAX_EXPONENT = 400;
-/// A sign, a point, 29 digits, 28 decimals and an exponent. Reading costs the square of the length, so a longer text
-/// is refused before it is read.
+/// Twice the longest text of a decimal (a sign, a point and 29 digits), and more than any double's. Reading costs the
+/// square of the length, so a longer text is refused before it is read.
 constexpr std::size_t MAX_TEXT_LENGTH = 64;
 
 BigInteger PowerOfTen(int exponent) {
