@@ -15,6 +15,8 @@ function counter(name,    i, parts) {
 /ERROR OCCURRED/ { failed = 1 }
 $1 == "StagePrices_median" { prices = $4 }
 $1 == "StagePricesOnBareIntegers_median" { barePrices = $4 }
+$1 == "ReadLargestAcceptedSave_median" { largestSave = $4 }
+$1 == "RefuseFiveMillionDigits_median" { hugeAmount = $4 }
 $1 ~ /^PlayUndrawn\/EmptyFirst.*_median$/ { empty = $4 }
 $1 ~ /^PlayUndrawn\/CompleteSixth.*_median$/ { complete = $4 }
 $1 ~ /^PlayDrawn.*_median$/ { if ($2 > frame) frame = $2; if ($4 > frameWork) frameWork = $4 }
@@ -26,6 +28,8 @@ $1 ~ /^MemoryOverADay/ { hour = counter("MB_after_an_hour"); day = counter("MB_a
 END {
     periodMs = 5000  # The game time that one iteration of PlayUndrawn plays.
     if (prices && barePrices) check("stage prices over bare integers", prices / barePrices, "at most", 3)
+    if (largestSave) check("milliseconds to read the largest save", largestSave, "at most", 100)
+    if (hugeAmount) check("milliseconds to refuse a balance of five million digits", hugeAmount, "at most", 250)
     if (empty) check("times real time, empty first island", periodMs / empty, "at least", 200)
     if (complete) check("times real time, complete sixth island", periodMs / complete, "at least", 200)
     if (empty && complete) check("complete sixth island over empty first", complete / empty, "at most", 1.5)

@@ -1,7 +1,5 @@
 #include "analytics/VovizoCountries.h"
 
-#include "engine/base/Errors.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -14,8 +12,6 @@ constexpr std::string_view TIER_1[] = {"qa", "as", "us", "gf", "gl", "nz", "gu",
 } // namespace
 
 float VovizoCountries::GetThreshold(std::string countryCode) {
-    if (countryCode.empty())
-        throw Engine::ArgumentError("There is no country code.");
     for (char& letter : countryCode)
         letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return std::find(std::begin(TIER_1), std::end(TIER_1), countryCode) != std::end(TIER_1) ? 0.09f : 0.01f;

@@ -8,7 +8,8 @@ namespace QuillmereGames::Fernhollow::Analytics {
 /// for an ad, and so wait for more.
 class VovizoCountries {
 public:
-    /// Takes a two-letter code in any case. An empty one is an `ArgumentError`.
+    /// Takes a two-letter code in any case. The empty code of a country that the ad service does not know is not of
+    /// the first tier.
     static float GetThreshold(std::string countryCode);
 };
 

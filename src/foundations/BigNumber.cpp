@@ -33,6 +33,19 @@ BigInteger ParseMagnitude(std::string_view text) {
     return whole + ParseFraction(rest.substr(0, rest.find('.')));
 }
 
+/// The raw value of 1000^681.
+const BigInteger& RawDigitsLimit() {
+    static const BigInteger limit = BigInteger::Pow(10, BigNumber::MAX_DIGITS) * BigNumber::PRECISION;
+    return limit;
+}
+
+/// Enough of a text to recognise it in an error.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t SHOWN = 24;
+    return text.size() <= SHOWN ? std::string(text)
+                                : fmt::format("{}... ({} characters)", text.substr(0, SHOWN), text.size());
+}
+
 } // namespace
 
 constinit const BigNumber BigNumber::ZERO(0);
@@ -48,12 +61,23 @@ BigNumber::BigNumber(std::string_view text) : BigNumber(Utils::MathUtils::DePref
 BigNumber BigNumber::Parse(std::string_view text) {
     if (Engine::Trimmed(text).empty())
         throw Engine::ArgumentError("Can't parse empty string into a number.");
+    if (text.size() > MAX_TEXT_LENGTH)
+        throw Engine::FormatError(fmt::format("Could not parse {} into number: an amount has at most {} characters.",
+                                              Quoted(text), MAX_TEXT_LENGTH));
+    BigInteger magnitude;
     try {
-        const BigInteger magnitude = ParseMagnitude(text);
-        return {text.starts_with('-') ? -magnitude : magnitude, Raw()};
+        magnitude = ParseMagnitude(text);
     } catch (const Engine::FormatError&) {
         std::throw_with_nested(Engine::FormatError(fmt::format("Could not parse {} into number.", text)));
     }
+    return WithinDigits({text.starts_with('-') ? -magnitude : magnitude, Raw()}, text);
+}
+
+BigNumber BigNumber::WithinDigits(BigNumber amount, std::string_view text) {
+    if (amount.value.Abs() >= RawDigitsLimit())
+        throw Engine::FormatError(fmt::format("Could not parse {} into number: an amount has at most {} whole digits.",
+                                              Quoted(text), MAX_DIGITS));
+    return amount;
 }
 
 std::string BigNumber::ToString() const {

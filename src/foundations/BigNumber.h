@@ -17,6 +17,13 @@ public:
     /// ln(10000) / ln(1000) as doubles give it, which is a last place above 4 / 3.
     static constexpr double PRECISION_LOG_1000 = 1.3333333333333335;
 
+    /// Amounts read from text have at most this many whole digits: 1000^681, the first amount past 999.99ZZ, has one
+    /// more.
+    static constexpr int MAX_DIGITS = 2043;
+    /// A sign, `MAX_DIGITS` digits, a point and four decimals. Reading costs the square of the length, so a longer text
+    /// is refused before it is read.
+    static constexpr std::size_t MAX_TEXT_LENGTH = MAX_DIGITS + 6;
+
     static const BigNumber ZERO, ONE;
 
     constexpr BigNumber() = default;
@@ -33,8 +40,11 @@ public:
     /// From plain or suffixed text, such as "1.5K".
     explicit BigNumber(std::string_view text);
 
-    /// From plain text. Nothing but blanks is an `ArgumentError`, any other unreadable text a `FormatError`.
+    /// From plain text. Nothing but blanks is an `ArgumentError`, any other unreadable text a `FormatError`, and so is
+    /// one beyond `MAX_TEXT_LENGTH` or `MAX_DIGITS`.
     static BigNumber Parse(std::string_view text);
+    /// The amount that `text` was read as, or the `FormatError` of a text whose amount has more than `MAX_DIGITS`.
+    static BigNumber WithinDigits(BigNumber amount, std::string_view text);
     /// Plain text with at most two decimals, truncated.
     std::string ToString() const;
 

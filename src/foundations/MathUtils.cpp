@@ -52,7 +52,8 @@ BigNumber MathUtils::DePrefixBigNumber(std::string_view text) {
     // Backwards, so that 5AK is read with AK and not with K.
     for (int prefix = LAST_PREFIX; endsInCapital && prefix >= 0; --prefix) {
         if (text.ends_with(PREFIXES[prefix]))
-            return BigNumber::Parse(text.substr(0, text.size() - PREFIXES[prefix].size())) * UnitOf(prefix);
+            return BigNumber::WithinDigits(
+                BigNumber::Parse(text.substr(0, text.size() - PREFIXES[prefix].size())) * UnitOf(prefix), text);
     }
     return BigNumber::Parse(text);
 }

@@ -167,10 +167,10 @@ TEST(EventNames, KeepOnlyLettersAndDigits) {
 }
 
 TEST(RevenueThresholds, DependOnTheCountryInAnyCase) {
-    const std::pair<const char*, float> cases[] = {{"US", 0.09f}, {"us", 0.09f}, {"GB", 0.09f}, {"FR", 0.01f}};
+    const std::pair<const char*, float> cases[] = {
+        {"US", 0.09f}, {"us", 0.09f}, {"GB", 0.09f}, {"FR", 0.01f}, {"", 0.01f}};
     for (const auto& [country, threshold] : cases)
         EXPECT_EQ(VovizoCountries::GetThreshold(country), threshold) << country;
-    EXPECT_THROW(VovizoCountries::GetThreshold(""), Engine::ArgumentError);
 }
 
 } // namespace

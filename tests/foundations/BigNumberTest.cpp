@@ -106,6 +106,17 @@ TEST(BigNumber, TakesLogarithmsOfAnySize) {
     EXPECT_TRUE(std::isnan(BigNumber::Log10(-1)));
 }
 
+TEST(BigNumber, ReadsNoLongerTextsThanTheGameWrites) {
+    const std::string most(BigNumber::MAX_DIGITS, '9');
+    ExpectAmounts({{BigNumber("-" + most + ".9999"), ("-" + most + ".9999").c_str()},
+                   {BigNumber("999.99ZZ"), ("99999" + std::string(BigNumber::MAX_DIGITS - 5, '0')).c_str()}});
+    for (const std::string& text :
+         {"-" + most + ".99999", "1" + most, std::string("1000ZZ"), std::string(100'000, '1')})
+        EXPECT_THAT([&] { return BigNumber(text); },
+                    ThrowsMessage<Engine::FormatError>(HasSubstr("into number: an amount has at most")))
+            << text.size();
+}
+
 TEST(SuffixedText, SwitchesUnitJustBelowEachThousand) {
     const auto power = [](int exponent) { return BigNumber::Pow(1000, exponent); };
     for (const auto& [amount, text] : AmountCases{{0, "0"},

@@ -91,6 +91,10 @@ void ReadSave(const std::string& input) {
     OnceAccepted(CompleteShippedDesign);
     const auto save = Runtime::ReadSave(document);
     OnceAccepted([&] {
+        for (const auto& [id, record] : save->Currencies->Currencies())
+            Require(!record || (record->Balance >= 0 && record->Production >= 0 && record->Prestige >= 1),
+                    "An accepted save holds no negative amount and no prestige below 1.");
+        Require(save->Purchases->StarterPackCash >= 0, "An accepted save holds no negative amount.");
         RequireStableText(JsonText::Write(ToJson(*save)), [](const std::string& text) {
             return JsonText::Write(ToJson(*Runtime::ReadSave(JsonText::Parse(text))));
         });
@@ -126,6 +130,7 @@ void ReadConstructionSettings(const std::string& input) {
 void ReadAmount(const std::string& input) {
     const BigNumber amount = MathUtils::DePrefixBigNumber(input);
     OnceAccepted([&] {
+        Require(input.size() <= BigNumber::MAX_TEXT_LENGTH + 2, "No text is read that is longer than any amount's.");
         RequireStableText(amount.ToString(), [](const std::string& text) { return BigNumber::Parse(text).ToString(); });
         Require(!MathUtils::PrefixBigNumber(amount).empty(), "Every amount can be shown.");
     });

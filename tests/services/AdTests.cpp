@@ -69,16 +69,18 @@ TEST_F(Ads, RevenueAddsUpToTheCountrysThreshold) {
     }
 }
 
-TEST_F(Ads, ARewardIsKeptWhenTheServiceKnowsNoCountry) {
+TEST_F(Ads, RevenueOfAnUnknownCountryIsReportedAtTheLowerThreshold) {
     Engine::Service<Platform::AdMediation>().Initialized.AddListener(
         [](const Platform::AdConfiguration& configuration) {
             const_cast<std::string&>(configuration.countryCode).clear();
         });
     Begin();
+    game.TakeEvents();
     const auto ad = AdsManager::Instance().ShowRewardedAd();
     WatchAd();
     EXPECT_NO_THROW(ad.Result());
-    game.TakeErrors();
+    EXPECT_EQ(Engine::Service<Platform::Preferences>().GetFloat("VovizoTroasCache"), 0.0f);
+    EXPECT_THAT(game.TakeEvents().dump(), HasSubstr(R"("total_Ads_Revenue_002")"));
 }
 
 } // namespace

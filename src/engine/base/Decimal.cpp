@@ -14,6 +14,9 @@ namespace {
 
 /// Enough for the text of any double.
 constexpr int MAX_EXPONENT = 400;
+/// Twice the longest text of a decimal (a sign, a point and 29 digits), and more than any double's. Reading costs the
+/// square of the length, so a longer text is refused before it is read.
+constexpr std::size_t MAX_TEXT_LENGTH = 64;
 
 BigInteger PowerOfTen(int exponent) {
     return BigInteger::Pow(10, exponent);
@@ -71,6 +74,9 @@ Decimal Decimal::Nearest(const BigInteger& numerator, const BigInteger& denomina
 }
 
 Decimal Decimal::Parse(std::string_view text) {
+    if (text.size() > MAX_TEXT_LENGTH)
+        throw FormatError(fmt::format("'{:.24}...' ({} characters) is not a decimal number, which has at most {}.",
+                                      text, text.size(), MAX_TEXT_LENGTH));
     TextScanner scanner(text, "a decimal number");
     const bool negative = scanner.Minus();
     std::string digits(scanner.Digits());

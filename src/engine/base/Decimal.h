@@ -26,7 +26,7 @@ public:
     explicit Decimal(double value);
     explicit Decimal(float value);
 
-    /// Reads what `ToString` writes, and any JSON number.
+    /// Reads what `ToString` writes, and any JSON number of at most 64 characters.
     static Decimal Parse(std::string_view text);
 
     /// Every digit of the scale, with no exponent.

@@ -3,6 +3,8 @@
 #include "foundations/JsonForms.h"
 #include "model/design/GameDesign.h"
 
+#include <fmt/core.h>
+
 namespace QuillmereGames::Fernhollow::Runtime {
 
 using Gameplay::GameDesign;
@@ -62,6 +64,26 @@ void Repair(BuildProgressState& progress) {
     }
 }
 
+[[noreturn]] void RefuseUnwritten(std::string_view value, const std::string& found) {
+    throw Engine::FormatError(fmt::format("The save has {} of {}, which the game never writes.", value, found));
+}
+
+/// A negative amount or a prestige below 1 would be played as it stands, and shown as "-0.99M", so it is not mended.
+void RequireWritten(const CurrencyState& currencies, const PurchaseState& purchases) {
+    for (const auto& [id, record] : currencies.Currencies()) {
+        if (!record)
+            continue;
+        if (record->Balance < 0)
+            RefuseUnwritten("a balance of " + id, record->Balance.ToString());
+        if (record->Production < 0)
+            RefuseUnwritten("a production of " + id, record->Production.ToString());
+        if (record->Prestige < 1)
+            RefuseUnwritten("a prestige of " + id, record->Prestige.ToString());
+    }
+    if (purchases.StarterPackCash < 0)
+        RefuseUnwritten("a starter pack", purchases.StarterPackCash.ToString());
+}
+
 void Repair(LoginRewardState& rewards) {
     rewards.AggressiveClaimedDays.resize(LoginRewardState::STREAK_DAYS, true);
     // A finished streak rests at -1 until its next day.
@@ -79,6 +101,7 @@ std::shared_ptr<RuntimeModel> ReadSave(const Json& document) {
     Repair(*save->Progress);
     Repair(*save->Rewards);
     RaiseToZero(save->Currencies->Crystals, save->Purchases->PurchasesCount);
+    RequireWritten(*save->Currencies, *save->Purchases);
     return save;
 }
 

@@ -69,6 +69,10 @@ TEST(Decimal, RefusesWhatItCannotHold) {
         EXPECT_THROW(Decimal{value}, OverflowError) << value;
     for (const char* text : {"", ".", "1,5", "1.2.3", "1e", "+-1", "1e999999999"})
         EXPECT_THROW(Decimal::Parse(text), FormatError) << text;
+
+    const std::string longest = "1." + std::string(61, '0') + "1";
+    EXPECT_EQ(Decimal::Parse(longest), 1);
+    EXPECT_THROW(Decimal::Parse(longest + "1"), FormatError);
 }
 
 } // namespace QuillmereGames::Fernhollow::Engine

@@ -90,6 +90,33 @@ TEST_F(SavedGame, ACloudOutOfReachIsWaitedOutAndASaveThatCannotBeReadIsLeftAlone
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Fetch Error from users/ann/save")).Times(4));
 }
 
+TEST_F(SavedGame, ACloudSaveWithValuesThatTheGameNeverWritesIsLeftAloneAndSoIsTheLocalCopy) {
+    const auto cash = [](const std::string& values) {
+        return R"({"currencies":{"crystals":3,"currencies":[{"Key":"cash","Value":{)" + values + "}}]}}";
+    };
+    for (const std::string& cloud : {cash(R"("balance":"-990000","production":"1","prestige":1.0)"),
+                                     cash(R"("balance":"5","production":"-3000","prestige":1.0)"),
+                                     cash(R"("balance":"5","production":"1","prestige":0.99)"),
+                                     cash(R"("balance":")" + std::string(100'000, '9') + R"(","prestige":1.0)")}) {
+        Relaunch();
+        Db().Cache().Write(SAVE, WithCrystals(1));
+        Cloud().WriteNow(SAVE, cloud);
+        Cloud().WriteNow(FLAG, "true");
+        const auto start = BeginStart();
+        Run(7);
+        Await(Game().Save());
+        EXPECT_FALSE(Game().Initialized());
+        EXPECT_TRUE(Cloud().ReadNow(SAVE) == cloud);
+        EXPECT_EQ(OnDevice(), 1);
+        EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(testing::Gt(0u)),
+                                                 testing::Each(testing::HasSubstr("Fetch Error from users/ann/save"))));
+
+        Cloud().WriteNow(SAVE, WithCrystals(2));
+        Await(start);
+        EXPECT_EQ(Crystals(), 2);
+    }
+}
+
 TEST_F(SavedGame, TheLocalCopyAnswersUnlessItIsDamagedOrEmpty) {
     const std::pair<std::optional<std::string>, int> cases[] = {
         {WithCrystals(1), 1}, {std::nullopt, 2}, {R"({"currencies": {"crys)", 2}};

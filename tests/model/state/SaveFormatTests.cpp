@@ -50,12 +50,13 @@ TEST_F(SaveFormat, AmountsAreCutToTwoDecimalsAndANewRecordHasPrestigeOnePointZer
 
 TEST_F(SaveFormat, MissingMembersAreZeroAndMissingSectionsAreNew) {
     const auto save = Read(R"({"levels": {"unknown": [1]}, "boosts": null,
-        "currencies": {"currencies": [3, {"Value": {"balance": "5"}, "note": 1, "Key": "cash"}, {"Key": "empty"}]}})");
+        "currencies": {"currencies": [3, {"Value": {"balance": "5", "prestige": 1}, "note": 1, "Key": "cash"},
+                                      {"Key": "empty"}]}})");
     EXPECT_EQ(save->Levels->BuildAmountIndex, 0);
     EXPECT_EQ(save->Levels->PreviouslyActive, Engine::DateTime::MIN);
     EXPECT_EQ(save->Currencies->Crystals, 0);
     EXPECT_EQ(save->Currencies->GetBalance("cash"), 5);
-    EXPECT_EQ(save->Currencies->GetPrestige("cash"), 0);
+    EXPECT_EQ(save->Currencies->GetProduction("cash"), 0);
     EXPECT_EQ(save->Currencies->GetProduction("empty"), 1);
     ASSERT_TRUE(save->Boosts && save->Timewarps && save->Progress && save->Purchases && save->Rewards);
     EXPECT_EQ(save->Rewards->AggressiveClaimedDays, std::vector<bool>(7, true));
@@ -100,6 +101,22 @@ TEST_F(SaveFormat, WhatHasNoPlainMeaningIsUnreadable) {
           R"({"progress": {"build_sets": [{"Key": 0}, {"Key": 0}]}})",
           R"({"progress": {"build_sets": [{"Key": 0, "more": []}]}})"})
         EXPECT_THROW(Read(text), Engine::FormatError) << text;
+}
+
+TEST_F(SaveFormat, ValuesThatTheGameNeverWritesAreUnreadable) {
+    InitDesign();
+    const auto cash = [](const std::string& values) {
+        return R"({"currencies": {"currencies": [{"Key": "cash", "Value": {)" + values + "}}]}}";
+    };
+    EXPECT_NO_THROW(Read(cash(R"("balance": "0", "production": "0", "prestige": 1.0)")));
+    for (const std::string& text :
+         {cash(R"("balance": "-990000", "production": "1", "prestige": 1.0)"),
+          cash(R"("balance": "5", "production": "-3000", "prestige": 1.0)"),
+          cash(R"("balance": "5", "production": "1", "prestige": 0.99)"), cash(R"("balance": "5")"),
+          cash(R"("balance": ")" + std::string(100'000, '9') + R"(", "prestige": 1.0)"),
+          cash(R"("balance": "5", "prestige": 1.)" + std::string(100'000, '0') + "1"),
+          std::string(R"({"purchases": {"starter_pack_cash": "-5"}})")})
+        EXPECT_THROW(Read(text), Engine::FormatError) << text.substr(0, 100);
 }
 
 TEST(SavedBoosts, OnlyWritingOrAskingForTheStateMakesASlot) {

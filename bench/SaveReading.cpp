@@ -1,0 +1,88 @@
+// Reading a save at its worst: the largest document of the game's own shape that is still accepted, and the refusal
+// of one whose balance has five million digits. scripts/bench checks both against their targets.
+
+#include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
+#include "foundations/JsonForms.h"
+#include "model/state/SaveReader.h"
+#include "services/download/ConstructionResult.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace QuillmereGames::Fernhollow::Runtime {
+
+namespace {
+
+constexpr unsigned BOOST_IDS[] = {2, 4, 6, 8, 10};
+
+/// The readers' costs grow with the square of a number's length, so every amount and decimal is as long as they take.
+const std::string LONGEST_AMOUNT = "+" + std::string(BigNumber::MAX_DIGITS, '9') + ".9999";
+const std::string LONGEST_PRESTIGE = "9." + std::string(62, '9');
+
+void CompleteDesign() {
+    std::ifstream file(std::string(CONTENT_FOLDER) + "/backend/Android/tansy_construction_v1.json");
+    Initialization::ConstructionResult::FromJson({std::istreambuf_iterator<char>(file), {}}).CompleteDesign();
+}
+
+/// Every island complete, every boost held and running, and the longest texts that are read as amounts.
+std::string LargestAcceptedSave() {
+    RuntimeModel save;
+    for (const unsigned id : BOOST_IDS) {
+        save.Boosts->SetAmount("cash", id, UINT32_MAX);
+        save.Boosts->SetActive("cash", id, {Engine::TimeSpan::FromDays(9999), Engine::Clock::UtcNow()});
+    }
+    for (const auto& island : Gameplay::GameDesign::BUILD_SETS()) {
+        const auto record = save.Progress->GetSet(island->Id(), true);
+        record->Purchased = true;
+        for (const auto& item : island->Items()) {
+            record->SetItemProgress(item->Id(), item->StagesCount());
+            record->SetItemUpgrade(item->Id(), static_cast<int>(Gameplay::GameDesign::UPGRADE_PERCENTAGE.size()) - 1);
+        }
+    }
+    save.Currencies->GetOrCreate("cash");
+    Json document = ToJson(save);
+    Json& cash = document["currencies"]["currencies"][0]["Value"];
+    cash["balance"] = cash["production"] = document["purchases"]["starter_pack_cash"] = LONGEST_AMOUNT;
+    cash["prestige"] = JsonText::Number(LONGEST_PRESTIGE);
+    return JsonText::WriteIndented(document);
+}
+
+bool IsAccepted(const std::string& text) {
+    try {
+        ReadSave(JsonText::Parse(text));
+        return true;
+    } catch (const Engine::Error&) {
+        return false;
+    }
+}
+
+void ReadLargestAcceptedSave(benchmark::State& state) {
+    const Engine::Application application({CONTENT_FOLDER, {}, "1.0.0", true});
+    CompleteDesign();
+    const std::string text = LargestAcceptedSave();
+    for ([[maybe_unused]] auto run : state)
+        if (!IsAccepted(text))
+            state.SkipWithError("The largest save is refused.");
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void RefuseFiveMillionDigits(benchmark::State& state) {
+    const Engine::Application application({CONTENT_FOLDER, {}, "1.0.0", true});
+    CompleteDesign();
+    Json document = JsonText::Parse(LargestAcceptedSave());
+    document["currencies"]["currencies"][0]["Value"]["balance"] = std::string(5'000'000, '9');
+    const std::string text = JsonText::WriteIndented(document);
+    for ([[maybe_unused]] auto run : state)
+        if (IsAccepted(text))
+            state.SkipWithError("A balance of five million digits is accepted.");
+}
+
+BENCHMARK(ReadLargestAcceptedSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefuseFiveMillionDigits)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace QuillmereGames::Fernhollow::Runtime
