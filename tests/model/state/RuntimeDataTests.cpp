@@ -110,9 +110,10 @@ TEST_F(SavedGame, ACloudSaveWithValuesThatTheGameNeverWritesIsLeftAloneAndSoIsTh
         EXPECT_EQ(OnDevice(), 1);
         EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(testing::Gt(0u)),
                                                  testing::Each(testing::HasSubstr("Fetch Error from users/ann/save"))));
+        EXPECT_THROW(start.Result(), UnreadableSaveError);
 
         Cloud().WriteNow(SAVE, WithCrystals(2));
-        Await(start);
+        Await(Game().Init());
         EXPECT_EQ(Crystals(), 2);
     }
 }
