@@ -39,13 +39,6 @@ const BigInteger& RawDigitsLimit() {
     return limit;
 }
 
-/// Enough of a text to recognise it in an error.
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t SHOWN = 24;
-    return text.size() <= SHOWN ? std::string(text)
-                                : fmt::format("{}... ({} characters)", text.substr(0, SHOWN), text.size());
-}
-
 } // namespace
 
 constinit const BigNumber BigNumber::ZERO(0);
@@ -63,12 +56,13 @@ BigNumber BigNumber::Parse(std::string_view text) {
         throw Engine::ArgumentError("Can't parse empty string into a number.");
     if (text.size() > MAX_TEXT_LENGTH)
         throw Engine::FormatError(fmt::format("Could not parse {} into number: an amount has at most {} characters.",
-                                              Quoted(text), MAX_TEXT_LENGTH));
+                                              Engine::Excerpt(text), MAX_TEXT_LENGTH));
     BigInteger magnitude;
     try {
         magnitude = ParseMagnitude(text);
     } catch (const Engine::FormatError&) {
-        std::throw_with_nested(Engine::FormatError(fmt::format("Could not parse {} into number.", text)));
+        std::throw_with_nested(
+            Engine::FormatError(fmt::format("Could not parse {} into number.", Engine::Excerpt(text))));
     }
     return WithinDigits({text.starts_with('-') ? -magnitude : magnitude, Raw()}, text);
 }
@@ -76,7 +70,7 @@ BigNumber BigNumber::Parse(std::string_view text) {
 BigNumber BigNumber::WithinDigits(BigNumber amount, std::string_view text) {
     if (amount.value.Abs() >= RawDigitsLimit())
         throw Engine::FormatError(fmt::format("Could not parse {} into number: an amount has at most {} whole digits.",
-                                              Quoted(text), MAX_DIGITS));
+                                              Engine::Excerpt(text), MAX_DIGITS));
     return amount;
 }
 

@@ -129,6 +129,24 @@ TEST_F(StartUp, AnUnreadableSaveIsNeitherReplacedNorWrittenOverAndIsReadAgainWhe
     EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Fetch Error from " + save)));
 }
 
+TEST_F(StartUp, ADamagedSaveIsToldInAFewWordsHoweverLongItsTextIs) {
+    Begin();
+    game.Run(6);
+    const std::string save = "users/" + game.User()->id + "/save";
+    const std::string when = "2026-" + std::string(200'000, '1');
+    game.Restart(60);
+    game.Set("users/" + game.User()->id + "/invalid", "true");
+    game.Set(save, R"({"levels":{"previously_active":")" + when + R"("}})");
+
+    game.RunUntilShown(TRY_AGAIN);
+    const auto [what, reason] = Failure(game);
+    EXPECT_EQ(what, "Your saved game could not be read.");
+    EXPECT_THAT(reason, AllOf(HasSubstr(save), HasSubstr("(200005 characters)' is not a date")));
+    EXPECT_LT(reason.size(), 300u);
+    for (const auto& line : game.TakeErrors())
+        EXPECT_LT(line.size(), 1000u);
+}
+
 /// The game's content, each file a link to the checkout's, so that a test can damage one.
 class LinkedContent {
 public:

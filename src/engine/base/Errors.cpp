@@ -38,6 +38,16 @@ std::string MessageOf(const std::exception_ptr& error) {
     }
 }
 
+std::string Excerpt(std::string_view text, std::size_t shown) {
+    if (text.size() <= shown)
+        return std::string(text);
+    std::size_t end = shown;
+    // A cut in the middle of a letter would leave a text that is no longer UTF-8.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return fmt::format("{}... ({} characters)", text.substr(0, end), text.size());
+}
+
 std::string StackTraceOf(const std::exception& error) {
     const auto* own = dynamic_cast<const Error*>(&error);
     return own ? own->StackTrace() : std::string();

@@ -51,6 +51,10 @@ private:
 
 std::string MessageOf(const std::exception_ptr& error);
 
+/// Enough of a text from outside to recognise it in an error, however long it is: its first `shown` bytes, cut
+/// between letters, and the length of the whole.
+std::string Excerpt(std::string_view text, std::size_t shown = 40);
+
 /// Empty for an exception that is not an `Error`.
 std::string StackTraceOf(const std::exception& error);
 std::string StackTraceOf(const std::exception_ptr& error);

@@ -45,7 +45,7 @@ int TextScanner::Number(int least, int most) {
 }
 
 void TextScanner::Fail() const {
-    throw FormatError(fmt::format("'{}' is not {}.", text, expected));
+    throw FormatError(fmt::format("'{}' is not {}.", Excerpt(text), expected));
 }
 
 } // namespace QuillmereGames::Fernhollow::Engine

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/async/Time.h"
+#include "engine/base/Errors.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,7 +52,9 @@ void LoadingMenu::ChangeMessage() {
 
 Engine::Task<> LoadingMenu::ShowFailure(const std::string& whatFailed, const std::string& reason) {
     _failureText->SetText(whatFailed);
-    _failureReason->SetText(reason);
+    // A damaged file can make for a reason longer than any panel; its start says enough.
+    constexpr std::size_t LONGEST_REASON = 300;
+    _failureReason->SetText(reason.size() <= LONGEST_REASON ? reason : Engine::Excerpt(reason, LONGEST_REASON));
     _failurePanel->SetActive(true);
     // Its messages would say that loading goes on.
     _loadingText->Object().SetActive(false);
