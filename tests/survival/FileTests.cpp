@@ -173,6 +173,32 @@ TEST_F(DamagedFiles, ADamagedCacheEntryIsKeptForRescueAndThePlayerHearsOfTheClou
     }
 }
 
+TEST_F(DamagedFiles, ADamagedCacheEntryWithNoCopyInTheCloudIsNotReplacedByANewGame) {
+    const std::string key = SavePath();
+    const std::string node = "users/" + player->game.User()->id + "/save";
+    player.reset();
+    Edit(key, [](std::string& entry) { entry.replace(entry.find("write_date") + 2, 1, "b"); });
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(File("cloud.db") += suffix);
+
+    for (int start = 0; start < 2; ++start) {
+        player.emplace(options);
+        player->game.RunUntilShown("Failure/Window/Try Again");
+        EXPECT_EQ(player->game.Text("Failure/Window/What"), "Your saved game could not be read.");
+        EXPECT_THAT(player->game.Text("Failure/Window/Reason"), HasSubstr(node));
+        player->game.TakeErrors();
+        player->game.Press("Failure/Window/Quit");
+        player->game.Frames(1);
+        ASSERT_TRUE(player->game.HasEnded());
+        player.reset();
+    }
+    // A new game would have been saved over the entry, and a later start would no longer have found it.
+    std::string damaged;
+    Edit(key, [&](const std::string& entry) { damaged = entry; });
+    EXPECT_THAT(damaged, HasSubstr("wrbte_date"));
+    Edit(key + "_unreadable", [&](const std::string& kept) { EXPECT_EQ(JsonText::Parse(kept)["json"], damaged); });
+}
+
 TEST_F(DamagedFiles, DamagedPreferencesAreKeptAsTheyWereAndTheGameGoesOnFromTheCloud) {
     player->Earn();
     LeftByAKill left = Kill();

@@ -114,7 +114,7 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Read(std::string user, So
         !local.save && !preferencesChecked && !Engine::Service<Platform::Preferences>().DamagedFileKept().empty();
     std::shared_ptr<RuntimeModel> save = local.save;
     if (!save || source == Source::NewerCopy)
-        save = co_await Download(path, local.save);
+        save = co_await Download(path, local.save, local.lost);
     preferencesChecked = true;
     if (local.lost && save) {
         Engine::Log::Warning("The game goes on from the cloud's copy of " + path + ".");
@@ -129,12 +129,17 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Read(std::string user, So
 
 /// Gives the cloud's copy and leaves the local copy as the cloud has it, unless `local` was saved later: then that is
 /// given and kept. A tie goes to the cloud, which another device may have written since.
-Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path, std::shared_ptr<RuntimeModel> local) {
+Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path, std::shared_ptr<RuntimeModel> local,
+                                                                bool localLost) {
     Json document;
     std::exception_ptr failure;
     try {
         document = co_await TheDatabase().FetchQuietly<Json>(Uncached(path));
     } catch (const Database::MissingNodeError&) {
+        // The damaged copy that is kept aside is then all there is of the game, and a new one would bury it.
+        if (localLost)
+            throw UnreadableSaveError("The copy on this device, " + path +
+                                      ", is damaged and kept aside, and the cloud holds none.");
         TheDatabase().Cache().Delete(path);
         co_return nullptr;
     } catch (const Engine::FormatError&) {

@@ -22,8 +22,9 @@ public:
     enum class Source { LocalCopyFirst, NewerCopy };
 
     /// Null when the user has no save. Any other failure is logged and passed on, and changes nothing that is stored; a
-    /// save that came but cannot be read is an `UnreadableSaveError`. When this device's copy is lost and the cloud's
-    /// takes its place, `SaveEvents::CloudCopyUsed` tells the player.
+    /// save that came but cannot be read is an `UnreadableSaveError`, and so is a damaged copy on this device while the
+    /// cloud has none. When this device's copy is lost and the cloud's takes its place, `SaveEvents::CloudCopyUsed`
+    /// tells the player.
     Engine::Task<std::shared_ptr<RuntimeModel>> Read(std::string user, Source source);
 
     /// The local copy is written before this returns, and `SaveEvents::SavingFails` tells whether it could be.
@@ -36,7 +37,9 @@ private:
     class Turn;
 
     Engine::Task<> Upload(std::string path, Json document);
-    Engine::Task<std::shared_ptr<RuntimeModel>> Download(std::string path, std::shared_ptr<RuntimeModel> local);
+    /// `localLost` tells that this device had a copy that could not be read: the cloud must then have one.
+    Engine::Task<std::shared_ptr<RuntimeModel>> Download(std::string path, std::shared_ptr<RuntimeModel> local,
+                                                         bool localLost);
 
     /// Done when the latest request has ended.
     Engine::Task<> queueEnd = Engine::CompletedTask();

@@ -7,6 +7,7 @@
 #include "foundations/JsonForms.h"
 #include "platform/Preferences.h"
 
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -78,8 +79,13 @@ void CacheManager::Delete(const std::string& path) {
     const std::lock_guard lock(mutex);
     std::vector<std::string> removed{path};
     const std::string under = path + "/";
-    for (auto entry = cache.lower_bound(under); entry != cache.end() && entry->first.starts_with(under); ++entry)
-        removed.push_back(entry->first);
+    const auto collectUnder = [&](const auto& entries) {
+        for (auto entry = entries.lower_bound(under); entry != entries.end() && entry->first.starts_with(under);
+             ++entry)
+            removed.push_back(entry->first);
+    };
+    collectUnder(cache);
+    collectUnder(unreadable);
     for (const std::string& gone : removed) {
         unreadable.erase(gone);
         cache.erase(gone);
@@ -97,9 +103,15 @@ void CacheManager::DebugLogCache() const {
     Engine::Log::Info("Cache keys saved: " + Preferences().GetString(pathsKey));
 }
 
+/// Also those of unreadable entries, which stay in the preferences for rescue until they are written or deleted.
 std::string CacheManager::JoinedPaths() const {
-    std::string paths;
+    std::set<std::string> listed;
     for (const auto& [path, item] : cache)
+        listed.insert(path);
+    for (const auto& [path, text] : unreadable)
+        listed.insert(path);
+    std::string paths;
+    for (const std::string& path : listed)
         paths += (paths.empty() ? "" : ";") + path;
     return paths;
 }

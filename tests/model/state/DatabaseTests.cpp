@@ -73,15 +73,24 @@ TEST_F(DatabaseLayer, ARefusedWriteOrRemovalIsReportedAndKeepsTheCopy) {
 }
 
 TEST_F(DatabaseLayer, DamagedCacheEntriesAreLoggedAndSkipped) {
-    Preferences().SetString("db_cache_keys", "lost;torn;odd;good;good");
+    Preferences().SetString("db_cache_keys", "lost;torn;odd;good;good;tree/torn");
     Preferences().SetString("db_torn", R"({"write_da)");
+    Preferences().SetString("db_tree/torn", R"({"write_da)");
     Preferences().SetString("db_odd", R"({"write_date":"2026-03-02T12:00:00Z","json":"1","more":1})");
     Preferences().SetString("db_good", R"({"write_date":"2026-03-02T12:00:00Z","json":"1"})");
     EXPECT_EQ(Cached("good"), "1");
-    EXPECT_THAT(TakeErrors(), ElementsAre("[Database] Cache corrupted! Cached object missing lost",
-                                          testing::HasSubstr("torn"), testing::HasSubstr("odd")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[Database] Cache corrupted! Cached object missing lost", testing::HasSubstr("torn"),
+                            testing::HasSubstr("odd"), testing::HasSubstr("tree/torn")));
+    // A missing entry is dropped from the list; a damaged one stays listed for rescue until it is written or deleted.
     Db().Cache().Delete("never");
-    EXPECT_EQ(Preferences().GetString("db_cache_keys"), "good");
+    EXPECT_EQ(Preferences().GetString("db_cache_keys"), "good;odd;torn;tree/torn");
+    EXPECT_EQ(Db().Cache().UnreadableEntry("torn"), R"({"write_da)");
+    Db().Cache().Delete("torn");
+    Db().Cache().Delete("tree");
+    EXPECT_EQ(Preferences().GetString("db_cache_keys"), "good;odd");
+    EXPECT_FALSE(Preferences().HasKey("db_torn"));
+    EXPECT_FALSE(Preferences().HasKey("db_tree/torn"));
 }
 
 TEST_F(DatabaseLayer, ThreadsShareTheCacheWithoutLosingEntries) {
