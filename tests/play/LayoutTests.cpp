@@ -136,7 +136,9 @@ TEST_P(LayoutAtSize, TheTravelCardLeavesCoralCoveInView) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutAtSize,
                          ::testing::Values(glm::ivec2(540, 960), glm::ivec2(360, 800), glm::ivec2(1080, 1920)),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 TEST_F(Layout, EveryPopupDimsTheHudAndTheTabBarAndTakesTheirTaps) {
     BeginWithoutPopups();
