@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <string>
 
 namespace QuillmereGames::Fernhollow::Testing {
 namespace {
@@ -16,6 +17,8 @@ using Engine::Vec2;
 
 class Layout : public PlayTest {
 protected:
+    explicit Layout(DriverOptions options = {}) : PlayTest(std::move(options)) {}
+
     void BeginWithoutPopups() {
         Begin();
         Save().Levels().RateUsStep = -1;
@@ -94,7 +97,18 @@ TEST_F(Layout, ALockedItemsRequirementsBreakOnlyAfterTheirSeparators) {
     EXPECT_GT(requirements, 10);
 }
 
-TEST_F(Layout, TheTravelCardLeavesTheUnlockButtonInView) {
+class LayoutAtSize : public Layout, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    LayoutAtSize() : Layout(AtSize(GetParam())) {}
+
+    static DriverOptions AtSize(glm::ivec2 size) {
+        DriverOptions options;
+        options.size = size;
+        return options;
+    }
+};
+
+TEST_P(LayoutAtSize, TheTravelCardLeavesCoralCoveInView) {
     game.Frames(1);
     game.RunUntil([] { return Save().Initialized(); });
     Save().Levels().TutorialStep = 4;
@@ -106,10 +120,25 @@ TEST_F(Layout, TheTravelCardLeavesTheUnlockButtonInView) {
     game.RunUntilShown("Message/Card", 5);
     game.Run(0.6);
 
-    const Rect unlock = game.Node("Coral Cove/Unlock").rect;
-    EXPECT_FALSE(game.Node("Message/Card").rect.Overlaps(unlock));
-    EXPECT_FALSE(game.Node("Message/Card/Picture").rect.Overlaps(unlock));
+    const Rect hud = game.Node("HUD").rect, tabs = game.Node("Navigation").rect;
+    for (const char* island : {"Coral Cove/Picture", "Coral Cove/Sign", "Coral Cove/Unlock"}) {
+        const Rect rect = game.Node(island).rect;
+        EXPECT_FALSE(rect.Overlaps(hud)) << island;
+        EXPECT_FALSE(rect.Overlaps(tabs)) << island;
+        for (const char* card : {"Message/Card", "Message/Card/Picture"}) {
+            const Rect cover = game.Node(card).rect;
+            EXPECT_FALSE(cover.Overlaps(rect)) << card << " covers " << island;
+            EXPECT_FALSE(cover.Overlaps(hud)) << card;
+            EXPECT_FALSE(cover.Overlaps(tabs)) << card;
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutAtSize,
+                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(360, 800), glm::ivec2(1080, 1920)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 TEST_F(Layout, EveryPopupDimsTheHudAndTheTabBarAndTakesTheirTaps) {
     BeginWithoutPopups();

@@ -77,6 +77,12 @@ void ScrollView::ScrollIntoView(const RectTransform& target) {
     ScrollTo(Scrolled() + pixels / PixelsPerUnit());
 }
 
+void ScrollView::ScrollBy(float pixels) {
+    Layout::FlushFor(Object());
+    velocity = 0;
+    ScrollTo(Scrolled() + pixels / PixelsPerUnit());
+}
+
 void ScrollView::OnPress(Vec2) {
     held = true;
     velocity = draggedThisFrame = 0;

@@ -22,6 +22,8 @@ public:
 
     /// Scrolls no further than it takes to show the rectangle. One that is not part of the content moves nothing.
     void ScrollIntoView(const RectTransform& target);
+    /// Moves the content up by this many of the window's pixels, or down for a negative count, as far as it goes.
+    void ScrollBy(float pixels);
 
 private:
     void Update(float) override;

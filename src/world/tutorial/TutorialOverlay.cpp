@@ -7,8 +7,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "world/tutorial/Tooltip.h"
+
+#include <algorithm>
 
 namespace QuillmereGames::Fernhollow::CameraControls {
 
@@ -128,15 +132,31 @@ void TutorialOverlay::SetClickAreaOnTarget() {
     _clickOverlayTooltip->UpdatePointer(*_clickOverlayArea, clickMessage);
 }
 
-void TutorialOverlay::SetMessageCardClearOfSubject() {
-    _messageOverlayCard->SetAnchoredPosition(messageCardRest);
-    if (!messageSubject)
-        return;
-    // The card with its picture, which stands out above it; it moves up or down, wherever it fits.
+/// The card with its picture, which stands out above it.
+Rect TutorialOverlay::MessageCardExtent() const {
     const Rect card = _messageOverlayCard->WorldRect(),
                picture = _messageOverlayImage->Object().Require<RectTransform>().WorldRect();
-    const Rect extent{glm::min(card.min, picture.min), glm::max(card.max, picture.max)};
-    const Rect subject = messageSubject->WorldRect();
+    return {glm::min(card.min, picture.min), glm::max(card.max, picture.max)};
+}
+
+/// Round all the live rectangles of the subject; empty (min above max) for none.
+Rect TutorialOverlay::SubjectRect() const {
+    Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+    for (const auto& part : messageSubject)
+        if (part) {
+            const Rect world = part->WorldRect();
+            rect = {glm::min(rect.min, world.min), glm::max(rect.max, world.max)};
+        }
+    return rect;
+}
+
+void TutorialOverlay::SetMessageCardClearOfSubject() {
+    _messageOverlayCard->SetAnchoredPosition(messageCardRest);
+    const Rect subject = SubjectRect();
+    if (subject.min.y > subject.max.y)
+        return;
+    // The card moves up or down, wherever it fits.
+    const Rect extent = MessageCardExtent();
     if (!extent.Overlaps(subject))
         return;
     const float gap = CARD_GAP * Object().GetInParent<Engine::Canvas>()->ScaleFactor();
@@ -146,6 +166,24 @@ void TutorialOverlay::SetMessageCardClearOfSubject() {
     const float shift = roomAbove >= 0 || roomAbove >= roomBelow ? up : down;
     _messageOverlayCard->Transform().SetPosition(_messageOverlayCard->Transform().Position() +
                                                  Engine::Vec3(0, shift, 0));
+}
+
+void TutorialOverlay::ScrollSubjectOverMessageCard() {
+    const auto first = std::ranges::find_if(messageSubject, [](const auto& part) { return bool(part); });
+    auto* view = first != messageSubject.end() ? (*first)->Object().GetInParent<Engine::ScrollView>() : nullptr;
+    if (!view)
+        return;
+    Engine::Layout::FlushFor(view->Object());
+    _messageOverlayCard->SetAnchoredPosition(messageCardRest);
+    const Rect subject = SubjectRect(), extent = MessageCardExtent();
+    if (!extent.Overlaps(subject))
+        return;
+    // The subject above and the card below it, the pair in the middle of the view, or the subject at its top edge
+    // where the pair does not fit.
+    const float gap = CARD_GAP * Object().GetInParent<Engine::Canvas>()->ScaleFactor();
+    const Rect seen = view->Object().Require<RectTransform>().WorldRect();
+    const float spare = seen.Size().y - (subject.Size().y + gap + extent.Size().y);
+    view->ScrollBy(seen.max.y - std::max(spare, 0.0f) / 2 - subject.max.y);
 }
 
 void TutorialOverlay::ShowClickTutorial(Target target, std::string message, Engine::Vec4 margins) {
@@ -161,6 +199,7 @@ void TutorialOverlay::ShowMessageTutorial(const Icon& icon, const std::string& m
     _messageOverlayText->SetText(message);
     messageSubject = std::move(subject);
     OpenPanel(_messageOverlayContainer);
+    ScrollSubjectOverMessageCard();
     Update(0);
 }
 

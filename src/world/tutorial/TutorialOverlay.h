@@ -21,8 +21,8 @@ class TutorialOverlay : public UserInterface::Menu {
 public:
     using Target = Engine::Ref<Engine::Button>;
     using Icon = std::shared_ptr<Engine::Sprite>;
-    /// What a message speaks of, which its card leaves in view; null for none.
-    using Subject = Engine::Ref<Engine::RectTransform>;
+    /// What a message speaks of, which its card leaves in view: the rectangles that together make it up, if any.
+    using Subject = std::vector<Engine::Ref<Engine::RectTransform>>;
 
     static void Describe(Engine::Fields<TutorialOverlay>& fields);
 
@@ -37,17 +37,17 @@ public:
     /// Darkens all but `target`; a tap there presses it. The margins are top, left, bottom and right. The panel
     /// closes by itself if the target is destroyed.
     void ShowClickTutorial(Target target, std::string message, Engine::Vec4 margins);
-    void ShowMessageTutorial(const Icon& icon, const std::string& message, Subject subject = nullptr);
+    void ShowMessageTutorial(const Icon& icon, const std::string& message, Subject subject = {});
     void ShowCoinsTutorial();
     void ShowStartTutorial();
 
     /// The same, ending when the panel has been dismissed.
     Engine::Routine ShowClickTutorialIEnum(Target target, std::string message, Engine::Vec4 margins);
-    Engine::Routine ShowMessageTutorialIEnum(Icon icon, std::string message, Subject subject = nullptr);
+    Engine::Routine ShowMessageTutorialIEnum(Icon icon, std::string message, Subject subject = {});
     Engine::Routine ShowCoinsTutorialIEnum();
     Engine::Routine ShowStartTutorialIEnum();
     Engine::Task<> ShowClickTutorialAsync(Target target, std::string message, Engine::Vec4 margins);
-    Engine::Task<> ShowMessageTutorialAsync(Icon icon, std::string message, Subject subject = nullptr);
+    Engine::Task<> ShowMessageTutorialAsync(Icon icon, std::string message, Subject subject = {});
     Engine::Task<> ShowCoinsTutorialAsync();
     Engine::Task<> ShowStartTutorialAsync();
 
@@ -61,6 +61,9 @@ private:
     void OnPanelTapped();
     void SetClickAreaOnTarget();
     void SetMessageCardClearOfSubject();
+    void ScrollSubjectOverMessageCard();
+    Engine::Rect MessageCardExtent() const;
+    Engine::Rect SubjectRect() const;
 
     Engine::Ref<Engine::CanvasGroup> _group, _clickOverlayContainer, _messageOverlayContainer, _coinsOverlayContainer,
         _startOverlayContainer;

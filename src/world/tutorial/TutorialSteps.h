@@ -16,8 +16,8 @@ struct MessageTutorialStep {
     static void Describe(Engine::Fields<MessageTutorialStep>& fields);
 
     std::shared_ptr<Engine::Sprite> Image;
-    /// What the message speaks of, which its card leaves in view.
-    Engine::Ref<Engine::RectTransform> Subject;
+    /// What the message speaks of, which its card leaves in view: the rectangles that together make it up.
+    std::vector<Engine::Ref<Engine::RectTransform>> Subject;
 };
 
 struct ClickTutorialStep {
