@@ -59,7 +59,7 @@ void LocalPreferences::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path LocalPreferences::SetAside(const std::filesystem::path& file) {
-    const std::filesystem::path kept = NameToKeep(file);
+    std::filesystem::path kept = NameToKeep(file);
     // The journal goes first: a kill halfway must not leave it beside a new file, which would take its pages.
     for (const char* suffix : {"-wal", "-shm", ""}) {
         const std::filesystem::path from = file.string() + suffix;

@@ -58,7 +58,7 @@ std::optional<ConstructionResult> FetchCached() try {
 /// A fetched address comes from outside and may only name a web page. The built-in one names a file of the content
 /// folder, which the web client finds there.
 std::string ChosenJsonUrl() {
-    const std::string builtIn = Platform::Setting("constructionJsonUrl");
+    std::string builtIn = Platform::Setting("constructionJsonUrl");
     std::string url = Database::RemoteConfig::Instance().Fetch<std::string>(Downloader::JSON_URL_CONFIG_PROPERTY);
     if (url == builtIn || url.starts_with("https://") || url.starts_with("http://"))
         return url;
