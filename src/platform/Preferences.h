@@ -1,19 +1,39 @@
 #pragma once
 
+#include "engine/async/Task.h"
+
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace QuillmereGames::Fernhollow::Platform {
 
-/// The device's key-value store, usable from any thread. A change is stored by the time its call returns.
+/// The device's key-value store, usable from any thread. A change is seen by every read at once, and reaches the disk
+/// soon after, in the order of the changes, without the calling thread waiting for it. A change that cannot be stored
+/// throws nothing: `Stored` tells of it, and the value stays in memory until it is stored with its next change.
 class Preferences {
 public:
     virtual ~Preferences() = default;
 
+    /// Nothing for an entry that failed its check when the store was opened.
     virtual std::optional<std::string> Find(const std::string& key) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+
+    /// The text of an entry that failed its check when the store was opened, as it was found, for a copy to rescue. It
+    /// stays as it is until the key is written or deleted.
+    virtual std::optional<std::string> FindDamaged(const std::string& /*key*/) const { return std::nullopt; }
+
+    /// Every key that begins with `prefix`, damaged ones too, in order.
+    virtual std::vector<std::string> KeysStartingWith(const std::string& prefix) const = 0;
+
+    /// Done once every change asked for so far has reached the disk. Fails with an error that names the file if the
+    /// latest of them could not be stored.
+    virtual Engine::Task<> Stored() { co_return; }
+
+    /// The file that holds the preferences, for messages; else empty.
+    virtual std::string File() const { return {}; }
 
     /// Stores the changes that `changes` makes in one step, so that a kill keeps all of them or none. Where the store
     /// cannot, they are stored one by one.

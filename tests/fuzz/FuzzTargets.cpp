@@ -43,6 +43,13 @@ public:
     }
     void SetString(const std::string& key, const std::string& value) override { values[key] = value; }
     void DeleteKey(const std::string& key) override { values.erase(key); }
+    std::vector<std::string> KeysStartingWith(const std::string& prefix) const override {
+        std::vector<std::string> keys;
+        for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix);
+             ++entry)
+            keys.push_back(entry->first);
+        return keys;
+    }
 
 private:
     std::map<std::string, std::string> values;

@@ -113,6 +113,14 @@ void LocalPreferences::Together(const std::function<void()>& changes) {
     }
 }
 
+std::vector<std::string> LocalPreferences::KeysStartingWith(const std::string& prefix) const {
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> keys;
+    for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix); ++entry)
+        keys.push_back(entry->first);
+    return keys;
+}
+
 void LocalPreferences::DeleteKey(const std::string& key) {
     const std::lock_guard lock(mutex);
     SQLite::Statement remove(*database, "DELETE FROM preferences WHERE key = ?");

@@ -21,6 +21,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void Together(const std::function<void()>& changes) override;
+    std::vector<std::string> KeysStartingWith(const std::string& prefix) const override;
 
     std::string DamagedFileKept() const override { return damagedFileKept.string(); }
 
