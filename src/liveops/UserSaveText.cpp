@@ -44,15 +44,20 @@ void UserSaveText::Load(const std::function<void(const std::string&)>& read) {
     game = data.CurrentSave();
 
     const std::string key = Key(name, user);
-    const std::string text = Preferences().GetString(key);
+    const auto damaged = Preferences().FindDamaged(key);
+    const std::string text = damaged.value_or(Preferences().GetString(key));
     if (text.empty())
         return;
     try {
+        if (damaged)
+            throw Engine::FormatError("It does not match its checksum.");
         read(text);
     } catch (const std::exception&) {
         Logger::LogExceptionOnMainThread(std::current_exception(), "The stored " + name + " cannot be read.");
-        Preferences().SetString(Runtime::UserTexts::SetAsideKey(name, user), text);
-        Preferences().DeleteKey(key);
+        Preferences().Together([&] {
+            Preferences().SetString(Runtime::UserTexts::SetAsideKey(name, user), text);
+            Preferences().DeleteKey(key);
+        });
     }
 }
 

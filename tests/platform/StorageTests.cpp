@@ -5,7 +5,9 @@
 #include "platform/local/Outages.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 namespace QuillmereGames::Fernhollow::Platform {
 
@@ -61,6 +63,54 @@ TEST(LocalPreferences, ChangesMadeTogetherStayOrGoTogether) {
     const LocalPreferences reopened(folder.Path() / "p.db");
     EXPECT_EQ(reopened.GetString("claim"), "taken");
     EXPECT_EQ(reopened.GetString("reward"), "paid");
+}
+
+/// Runs SQL on a file while no store has it open, as a disk or an older version of the game would change it.
+void Change(const std::filesystem::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST(LocalPreferences, AnEntryThatNoLongerMatchesItsChecksumIsDamagedUntilItIsWritten) {
+    const Testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "p.db";
+    {
+        LocalPreferences preferences(file);
+        preferences.SetString("gift", "step 1");
+        preferences.SetString("list", "a;b");
+        preferences.SetString("other", "x");
+    }
+    // A changed text, and a changed key.
+    Change(file, "UPDATE preferences SET value = 'step 0' WHERE key = 'gift';"
+                 "UPDATE preferences SET key = 'lisu' WHERE key = 'list'");
+    {
+        LocalPreferences preferences(file);
+        EXPECT_EQ(preferences.Find("gift"), std::nullopt);
+        EXPECT_EQ(preferences.FindDamaged("gift"), "step 0");
+        EXPECT_EQ(preferences.Find("lisu"), std::nullopt);
+        EXPECT_EQ(preferences.FindDamaged("lisu"), "a;b");
+        EXPECT_THAT(preferences.KeysStartingWith("lis"), ::testing::ElementsAre("lisu"));
+        EXPECT_EQ(preferences.GetString("other"), "x");
+        preferences.SetString("gift", "step 2");
+    }
+    const LocalPreferences reopened(file);
+    EXPECT_EQ(reopened.GetString("gift"), "step 2");
+    EXPECT_EQ(reopened.FindDamaged("gift"), std::nullopt);
+    EXPECT_EQ(reopened.FindDamaged("lisu"), "a;b");
+}
+
+TEST(LocalPreferences, EntriesKeptWithoutChecksumsAreTakenAsTheyAreOnceAndCheckedFromThenOn) {
+    const Testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "p.db";
+    Change(file, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT);"
+                 "INSERT INTO preferences VALUES ('gift', 'step 1')");
+    EXPECT_EQ(LocalPreferences(file).GetString("gift"), "step 1");
+    Change(file, "UPDATE preferences SET value = 'step 0'");
+    const LocalPreferences reopened(file);
+    EXPECT_EQ(reopened.Find("gift"), std::nullopt);
+    EXPECT_EQ(reopened.FindDamaged("gift"), "step 0");
 }
 
 class LocalCloud : public Testing::EngineTest {

@@ -140,19 +140,28 @@ TEST_F(DamagedFiles, EmptiedPreferencesBringBackTheGuestAndTheGame) {
     }
 }
 
-TEST_F(DamagedFiles, ADamagedCacheEntryIsKeptForRescueAndThePlayerHearsOfTheCloudsCopy) {
-    struct Case {
-        const char* what;
-        /// Changes one byte of the entry.
-        std::function<void(std::string&)> damage;
-        /// Or else the document in it.
-        bool keepsWholeEntry;
+/// Flips the lowest bit of the character `offset` places into the first `where` of the text, as a disk can without
+/// SQLite noticing: it checks its pages, and not what they hold.
+std::function<void(std::string&)> FlipBit(std::string where, size_t offset) {
+    return [where = std::move(where), offset](std::string& text) {
+        const size_t at = text.find(where);
+        ASSERT_NE(at, std::string::npos) << where;
+        text[at + offset] = static_cast<char>(text[at + offset] ^ 1);
     };
-    const Case cases[] = {
-        {"around the document", [](std::string& entry) { entry.replace(entry.find("write_date") + 7, 1, "b"); }, true},
-        {"in the document", [](std::string& entry) { entry.replace(entry.find('{', 1), 1, "["); }, false},
+}
+
+TEST_F(DamagedFiles, ACacheEntryWithAFlippedBitIsKeptForRescueAndThePlayerHearsOfTheCloudsCopy) {
+    // Most leave valid JSON behind: a member's name that is no longer known reads as zero, and a digit as another.
+    const std::pair<const char*, std::function<void(std::string&)>> cases[] = {
+        {"around the document", FlipBit("write_date", 2)},
+        {"no longer JSON", FlipBit("\"json\":\"", 8)},
+        {"the balance's name", FlipBit("balance", 2)},
+        {"the crystals' name", FlipBit("crystals", 1)},
+        {"the islands' name", FlipBit("build_sets", 1)},
+        {"a digit of the balance", FlipBit("balance\\\": \\\"", 13)},
+        {"the year of the last save", FlipBit("previously_active\\\": \\\"", 23)},
     };
-    for (const auto& [what, damage, keepsWholeEntry] : cases) {
+    for (const auto& [what, damage] : cases) {
         const std::string key = SavePath();
         player.reset();
         std::string damaged;
@@ -164,13 +173,27 @@ TEST_F(DamagedFiles, ADamagedCacheEntryIsKeptForRescueAndThePlayerHearsOfTheClou
         EXPECT_EQ(Start().Crystals(), 11) << what;
         EXPECT_TRUE(ShowsCloudCopyNotice()) << what;
         const Json kept = JsonText::Parse(Engine::Service<Platform::Preferences>().GetString(key + "_unreadable"));
-        EXPECT_EQ(kept["json"], keepsWholeEntry ? Json(damaged) : JsonText::Parse(damaged)["json"]) << what;
-        player->game.TakeErrors();
+        EXPECT_EQ(kept["json"], Json(damaged)) << what;
+        EXPECT_THAT(player->game.TakeErrors(), Contains(HasSubstr("damaged"))) << what;
 
         player->game.Press("HUD/Cloud Copy Notice");
         player->game.Run(1);
         EXPECT_FALSE(ShowsCloudCopyNotice()) << what;
     }
+}
+
+TEST_F(DamagedFiles, ATextBesideTheGameWithAFlippedBitIsKeptForRescue) {
+    const std::string key = "daily_gift/" + player->game.User()->id;
+    player.reset();
+    std::string damaged;
+    Edit(key, [&](std::string& text) {
+        FlipBit("\"step\"", 2)(text);
+        damaged = text;
+    });
+    Start();
+    EXPECT_EQ(Engine::Service<Platform::Preferences>().GetString(key + "_unreadable"), damaged);
+    EXPECT_NE(Engine::Service<Platform::Preferences>().GetString(key), damaged);
+    EXPECT_THAT(player->game.TakeErrors(), Contains(HasSubstr("daily_gift")));
 }
 
 TEST_F(DamagedFiles, ADamagedCacheEntryWithNoCopyInTheCloudIsNotReplacedByANewGame) {
@@ -185,7 +208,8 @@ TEST_F(DamagedFiles, ADamagedCacheEntryWithNoCopyInTheCloudIsNotReplacedByANewGa
         player.emplace(options);
         player->game.RunUntilShown("Failure/Window/Try Again");
         EXPECT_EQ(player->game.Text("Failure/Window/What"), "Your saved game could not be read.");
-        EXPECT_THAT(player->game.Text("Failure/Window/Reason"), HasSubstr(node));
+        EXPECT_THAT(player->game.Text("Failure/Window/Reason"),
+                    AllOf(HasSubstr(node), HasSubstr(File("preferences.db").string())));
         player->game.TakeErrors();
         player->game.Press("Failure/Window/Quit");
         player->game.Frames(1);

@@ -35,6 +35,14 @@ void WorkerPool::Post(Job action) {
     posted.push_back(std::move(action));
 }
 
+void WorkerPool::Start(Job job) {
+    if (lockstep)
+        return Add(std::move(job));
+    std::vector<Job> one;
+    one.push_back(std::move(job));
+    Queue(std::move(one));
+}
+
 bool WorkerPool::Pump() {
     const bool hadJobs = !held.empty();
     if (hadJobs && lockstep)
@@ -59,9 +67,13 @@ void WorkerPool::RunToIdle() {
 }
 
 void WorkerPool::Release() {
+    Queue(std::exchange(held, {}));
+}
+
+void WorkerPool::Queue(std::vector<Job> jobs) {
     const std::lock_guard lock(mutex);
-    unfinished += held.size();
-    for (auto& job : std::exchange(held, {}))
+    unfinished += jobs.size();
+    for (auto& job : jobs)
         queued.push_back(std::move(job));
     while (threads.size() < std::min(unfinished, lockstep ? 1 : CONCURRENT_THREADS))
         threads.emplace_back(&WorkerPool::Work, this);

@@ -28,6 +28,10 @@ public:
     /// From the main thread: the job starts at the next `Pump`.
     void Add(Job job) { held.push_back(std::move(job)); }
 
+    /// From the main thread: the job starts at once, even while no frames are drawn, and in lockstep at the next
+    /// `Pump`.
+    void Start(Job job);
+
     /// From any thread: runs `action` on the main thread at the next `Pump`.
     void Post(Job action);
 
@@ -39,6 +43,7 @@ public:
 
 private:
     void Release();
+    void Queue(std::vector<Job> jobs);
     void Work();
 
     const bool lockstep;

@@ -54,6 +54,19 @@ Engine::Task<> ClearFlag(std::string path) {
     }
 }
 
+/// Tells the player while this device's copy cannot be stored, once the disk has said so.
+Engine::Task<> NoteWhetherStored() {
+    try {
+        co_await Engine::Service<Platform::Preferences>().Stored();
+        SaveEvents::SetSavingFails(false);
+    } catch (const Engine::OperationCanceled&) {
+        throw;
+    } catch (const std::exception&) {
+        // The preferences have logged it, naming the file.
+        SaveEvents::SetSavingFails(true);
+    }
+}
+
 /// The save in this device's copy, if it can be read.
 struct LocalCopy {
     std::shared_ptr<RuntimeModel> save;
@@ -67,7 +80,9 @@ LocalCopy ReadLocalCopy(const std::string& path) {
     auto& cache = TheDatabase().Cache();
     const auto item = cache.TryGetFromCache(path);
     if (const auto damaged = item ? std::nullopt : cache.UnreadableEntry(path)) {
-        cache.Write(path + SET_ASIDE_SUFFIX, damaged);
+        // An entry that is gone altogether leaves nothing to keep, and must not bury an earlier rescue copy.
+        if (!damaged->empty())
+            cache.Write(path + SET_ASIDE_SUFFIX, damaged);
         return {nullptr, true};
     }
     if (!item || !item->Json)
@@ -138,7 +153,8 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path
     } catch (const Database::MissingNodeError&) {
         // The damaged copy that is kept aside is then all there is of the game, and a new one would bury it.
         if (localLost)
-            throw UnreadableSaveError("The copy on this device, " + path +
+            throw UnreadableSaveError("The copy on this device, " + path + " in " +
+                                      Engine::Service<Platform::Preferences>().File() +
                                       ", is damaged and kept aside, and the cloud holds none.");
         TheDatabase().Cache().Delete(path);
         co_return nullptr;
@@ -174,7 +190,7 @@ Engine::Task<> SaveStore::Write(const std::string& user, const RuntimeModel& sav
     // so the player hears of it.
     try {
         TheDatabase().Cache().Write(path, JsonText::WriteIndented(document));
-        SaveEvents::SetSavingFails(false);
+        NoteWhetherStored().Forget();
     } catch (...) {
         Engine::Log::Exception(std::current_exception());
         SaveEvents::SetSavingFails(true);

@@ -8,32 +8,43 @@
 
 namespace QuillmereGames::Fernhollow::Platform {
 
-/// Preferences in an SQLite file. They are read once, so that only a change touches the disk, and each commit is merged
-/// into the file at once.
+/// Preferences in an SQLite file. They are read once, so that only a change touches the disk. Changes are written in
+/// their order by a worker, so that no frame waits for the disk, and each commit is merged into the file at once. Every
+/// entry carries a checksum of its key and text, since SQLite checks its pages but not what they hold.
 class LocalPreferences : public Preferences {
 public:
     /// A damaged file fails with a `DamagedFileError` and is left as it is, unless `mayStartAfresh` gives true: then it
     /// is kept, with its journal, under another name, and a new file takes its place.
     explicit LocalPreferences(const std::filesystem::path& file, const std::function<bool()>& mayStartAfresh = {});
+    /// Writes what is still on its way.
     ~LocalPreferences() override;
 
     std::optional<std::string> Find(const std::string& key) const override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void Together(const std::function<void()>& changes) override;
+    std::optional<std::string> FindDamaged(const std::string& key) const override;
     std::vector<std::string> KeysStartingWith(const std::string& prefix) const override;
+    Engine::Task<> Stored() override;
+    std::string File() const override { return file; }
 
     std::string DamagedFileKept() const override { return damagedFileKept.string(); }
 
 private:
+    class Writer;
+    /// A key and its new text, or nothing where it is deleted.
+    using Change = std::pair<std::string, std::optional<std::string>>;
+
     void Load(const std::filesystem::path& file);
+    void Apply(const std::string& key, std::optional<std::string> value);
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
-    /// Held by `Together` across the changes that it groups.
-    mutable std::recursive_mutex mutex;
-    std::unique_ptr<SQLite::Database> database;
+    mutable std::mutex mutex;
     std::map<std::string, std::string> values;
-    bool grouping = false;
+    /// The entries whose checksum did not match when the file was read, as they were found.
+    std::map<std::string, std::string> damaged;
+    std::shared_ptr<Writer> writer;
+    std::string file;
     std::filesystem::path damagedFileKept;
 };
 

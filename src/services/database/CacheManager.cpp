@@ -31,18 +31,34 @@ CacheItem ParseEntry(const std::string& text) {
 } // namespace
 
 CacheManager::CacheManager(std::string keyPrefix) : prefix(std::move(keyPrefix)), pathsKey(prefix + CACHE_KEYS_STORE) {
-    const std::string paths = Preferences().GetString(pathsKey);
-    if (Engine::Trimmed(paths).empty())
-        return;
-    std::istringstream list(paths + ";");
-    for (std::string path; std::getline(list, path, ';');)
+    std::vector<std::string> paths;
+    if (const auto list = Preferences().Find(pathsKey); list && !Engine::Trimmed(*list).empty()) {
+        std::istringstream stream(*list + ";");
+        for (std::string path; std::getline(stream, path, ';');)
+            paths.push_back(path);
+    } else if (Preferences().FindDamaged(pathsKey)) {
+        // Whatever it named is still there under its own key.
+        Engine::Log::Error("[Database] Cache corrupted! The list of cached objects is damaged.");
+        for (const std::string& key : Preferences().KeysStartingWith(prefix))
+            if (key != pathsKey)
+                paths.push_back(key.substr(prefix.size()));
+    }
+    for (const std::string& path : paths)
         LoadEntry(path);
 }
 
 void CacheManager::LoadEntry(const std::string& path) {
     const auto text = Preferences().Find(prefix + path);
+    if (const auto damaged = text ? std::nullopt : Preferences().FindDamaged(prefix + path)) {
+        Engine::Log::Error("[Database] Cache corrupted! Cached object damaged " + path);
+        unreadable.insert_or_assign(path, *damaged);
+        return;
+    }
+    // The list is written after its entries and before they go, so one that it names can only have been lost, by a key
+    // that changed on the disk for instance.
     if (!text) {
         Engine::Log::Error("[Database] Cache corrupted! Cached object missing " + path);
+        unreadable.insert_or_assign(path, "");
         return;
     }
     try {
@@ -70,9 +86,11 @@ void CacheManager::Write(const std::string& path, std::optional<std::string> jso
     const std::lock_guard lock(mutex);
     unreadable.erase(path);
     const CacheItem& item = cache[path] = {Engine::Clock::UtcNow(), std::move(json)};
-    // In this order, a kill or a full disk never leaves the list naming an entry that is not there.
-    Preferences().SetString(prefix + path, JsonText::Write(ToJson(item)));
-    Preferences().SetString(pathsKey, JoinedPaths());
+    // In one commit, so that a kill or a full disk never leaves the list naming an entry that is not there.
+    Preferences().Together([&] {
+        Preferences().SetString(prefix + path, JsonText::Write(ToJson(item)));
+        Preferences().SetString(pathsKey, JoinedPaths());
+    });
 }
 
 void CacheManager::Delete(const std::string& path) {
@@ -90,9 +108,11 @@ void CacheManager::Delete(const std::string& path) {
         unreadable.erase(gone);
         cache.erase(gone);
     }
-    Preferences().SetString(pathsKey, JoinedPaths());
-    for (const std::string& gone : removed)
-        Preferences().DeleteKey(prefix + gone);
+    Preferences().Together([&] {
+        Preferences().SetString(pathsKey, JoinedPaths());
+        for (const std::string& gone : removed)
+            Preferences().DeleteKey(prefix + gone);
+    });
 }
 
 void CacheManager::DebugLogCache() const {
