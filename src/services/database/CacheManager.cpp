@@ -43,22 +43,26 @@ CacheManager::CacheManager(std::string keyPrefix) : prefix(std::move(keyPrefix))
             if (key != pathsKey)
                 paths.push_back(key.substr(prefix.size()));
     }
+    // An entry whose key changed on the disk is no longer under the key that the list names.
+    bool keysDamaged = false;
+    for (const std::string& key : Preferences().KeysStartingWith(prefix))
+        keysDamaged |= Preferences().FindDamaged(key).has_value();
     for (const std::string& path : paths)
-        LoadEntry(path);
+        LoadEntry(path, keysDamaged);
 }
 
-void CacheManager::LoadEntry(const std::string& path) {
+void CacheManager::LoadEntry(const std::string& path, bool keysDamaged) {
     const auto text = Preferences().Find(prefix + path);
     if (const auto damaged = text ? std::nullopt : Preferences().FindDamaged(prefix + path)) {
         Engine::Log::Error("[Database] Cache corrupted! Cached object damaged " + path);
         unreadable.insert_or_assign(path, *damaged);
         return;
     }
-    // The list is written after its entries and before they go, so one that it names can only have been lost, by a key
-    // that changed on the disk for instance.
     if (!text) {
         Engine::Log::Error("[Database] Cache corrupted! Cached object missing " + path);
-        unreadable.insert_or_assign(path, "");
+        // Then it may be the damaged one, and is kept listed as lost, with nothing to rescue.
+        if (keysDamaged)
+            unreadable.insert_or_assign(path, "");
         return;
     }
     try {

@@ -23,13 +23,13 @@ struct CacheItem {
 /// This device's copies of cloud nodes, kept in the preferences and mirrored in memory. For any thread.
 class CacheManager {
 public:
-    /// An entry that is missing, damaged or fails its check is logged and kept as unreadable. Where the list of entries
-    /// fails its check, every entry under the prefix is read.
+    /// An entry that is damaged or fails its check is logged and kept as unreadable, and a missing one is logged and
+    /// skipped. Where the list of entries fails its check, every entry under the prefix is read.
     explicit CacheManager(std::string prefix);
 
     std::optional<CacheItem> TryGetFromCache(const std::string& path) const;
     /// The stored text of an entry that could not be read, until the path is written or deleted; empty where the list
-    /// names an entry that is gone.
+    /// names an entry that is gone while another entry's key fails its check.
     std::optional<std::string> UnreadableEntry(const std::string& path) const;
     void Write(const std::string& path, std::optional<std::string> json);
     /// Also removes the entries of the nodes under that path, which go with it in the cloud.
@@ -37,7 +37,7 @@ public:
     void DebugLogCache() const;
 
 private:
-    void LoadEntry(const std::string& path);
+    void LoadEntry(const std::string& path, bool keysDamaged);
     std::string JoinedPaths() const;
 
     const std::string prefix;
