@@ -1,6 +1,8 @@
 #include "engine/base/Errors.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "platform/Preferences.h"
+#include "support/SyncWitness.h"
 #include "survival/Player.h"
 
 #include <gmock/gmock.h>
@@ -186,6 +188,36 @@ TEST_F(BadDisk, SavingGoesOnOnceThereIsRoomAgain) {
     player->Earn();
     player->game.Kill();
     EXPECT_EQ(Start().Crystals(), 13);
+}
+
+TEST(SlowDisk, TheMainThreadLeavesEverySyncOfPlayToTheWorkers) {
+    // Frames cost next to nothing, so very many pass while a worker waits for the disk.
+    constexpr double PATIENCE = 1e6;
+    SyncWitness::Install();
+    // As on a busy hard disk.
+    SyncWitness::SetDelay(std::chrono::milliseconds(20));
+    TemporaryFolder folder;
+    DriverOptions options;
+    options.dataFolder = folder.Path();
+    // As in a window: workers run beside the frames.
+    options.lockstepWorkers = false;
+    Driver game(options);
+    game.RunUntilShown("Items/Campfire", PATIENCE);
+    SyncWitness::Watch(std::this_thread::get_id());
+    for (int autosave = 1; autosave <= 4; ++autosave) {
+        Currencies::CrystalsController::Instance().SetCrystals(70 + autosave);
+        game.Run(5.2);
+    }
+    const auto stored = Engine::Service<Platform::Preferences>().Stored();
+    game.RunUntil([&] { return stored.IsDone(); }, PATIENCE);
+    const SyncWitness::Counts syncs = SyncWitness::Taken();
+    EXPECT_EQ(syncs.watched, 0);
+    EXPECT_GT(syncs.others, 0);
+
+    game.Restart();
+    game.RunUntilShown("Items/Campfire", PATIENCE);
+    EXPECT_EQ(Currencies::CrystalsController::Instance().Balance(), 74);
+    EXPECT_THAT(game.TakeErrors(), IsEmpty());
 }
 
 } // namespace

@@ -33,7 +33,9 @@ std::unique_ptr<SQLite::Database> OpenSqliteFile(const std::filesystem::path& fi
         auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                            BUSY_TIMEOUT_MS);
         MergeOnClosing(*database, false);
-        // A commit does not wait for the disk: a power cut can take back the last ones, but cannot damage the file.
+        // A commit that adds to the journal syncs nothing, so a power cut can take back the last ones, but cannot
+        // damage the file. Merging the journal into the file syncs both, and so does the first commit after a merge:
+        // whoever commits or merges there waits for the disk.
         database->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
         database->exec(schema);
         if (const std::string check = database->execAndGet("PRAGMA quick_check").getString(); check != "ok")
