@@ -59,8 +59,6 @@ Engine::Task<> NoteWhetherStored() {
     try {
         co_await Engine::Service<Platform::Preferences>().Stored();
         SaveEvents::SetSavingFails(false);
-    } catch (const Engine::OperationCanceled&) {
-        throw;
     } catch (const std::exception&) {
         // The preferences have logged it, naming the file.
         SaveEvents::SetSavingFails(true);
