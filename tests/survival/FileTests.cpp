@@ -122,25 +122,6 @@ TEST_F(DamagedFiles, ADamagedJournalAfterAKillCostsAtMostOneAutosave) {
     EXPECT_GE(crystals, saved - 1);
 }
 
-TEST_F(DamagedFiles, EmptiedPreferencesBringBackTheGuestAndTheGame) {
-    const std::string guest = player->game.User()->id;
-    for (const bool asAFreshDatabase : {false, true}) {
-        player.reset();
-        fs::remove(File("preferences.db-wal"));
-        Replace(File("preferences.db"), "");
-        if (asAFreshDatabase) {
-            sqlite3* fresh = nullptr;
-            sqlite3_open(File("preferences.db").c_str(), &fresh);
-            sqlite3_exec(fresh, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT)", nullptr, nullptr,
-                         nullptr);
-            sqlite3_close(fresh);
-        }
-        EXPECT_EQ(Start().Crystals(), 11) << "as a fresh database: " << asAFreshDatabase;
-        EXPECT_EQ(player->game.User()->id, guest);
-        EXPECT_THAT(player->game.TakeErrors(), IsEmpty());
-    }
-}
-
 TEST_F(DamagedFiles, EmptiedPreferencesWaitForTheCloudSayingSoAndGoOnWhenItAnswers) {
     player.reset();
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -158,6 +139,25 @@ TEST_F(DamagedFiles, EmptiedPreferencesWaitForTheCloudSayingSoAndGoOnWhenItAnswe
     player->Begin();
     EXPECT_EQ(player->Crystals(), 11);
     EXPECT_THAT(player->game.TakeErrors(), IsEmpty());
+}
+
+TEST_F(DamagedFiles, EmptiedPreferencesBringBackTheGuestAndTheGame) {
+    const std::string guest = player->game.User()->id;
+    for (const bool asAFreshDatabase : {false, true}) {
+        player.reset();
+        fs::remove(File("preferences.db-wal"));
+        Replace(File("preferences.db"), "");
+        if (asAFreshDatabase) {
+            sqlite3* fresh = nullptr;
+            sqlite3_open(File("preferences.db").c_str(), &fresh);
+            sqlite3_exec(fresh, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT)", nullptr, nullptr,
+                         nullptr);
+            sqlite3_close(fresh);
+        }
+        EXPECT_EQ(Start().Crystals(), 11) << "as a fresh database: " << asAFreshDatabase;
+        EXPECT_EQ(player->game.User()->id, guest);
+        EXPECT_THAT(player->game.TakeErrors(), IsEmpty());
+    }
 }
 
 TEST_F(DamagedFiles, ADamagedCacheEntryIsKeptForRescueAndThePlayerHearsOfTheCloudsCopy) {
