@@ -147,6 +147,45 @@ TEST_F(BadDisk, AStartOnAReadOnlyFolderSaysSoAndLeavesTheSave) {
     EXPECT_EQ(Start().Crystals(), 11);
 }
 
+TEST_F(BadDisk, AStartThatCannotKeepTheDownloadedSaveSaysSoAndGoesOnOnceThereIsRoom) {
+    const std::string node = SaveNode();
+    // Each ends the game that the fixture began.
+    const auto setFlag = [&] {
+        player->game.Set("users/" + player->game.User()->id + "/invalid", "true");
+        player.reset();
+    };
+    const auto removePreferences = [&] {
+        player.reset();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(folder.Path() / (std::string("preferences.db") + suffix));
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {{"the flag set", setFlag},
+                                                                   {"the preferences gone", removePreferences}};
+    for (const auto& [what, prepare] : cases) {
+        prepare();
+        player.emplace(options);
+        {
+            // The files are open; small commits still fit beside them, and the downloaded save does not.
+            const FullDisk full(16 * 1024);
+            player->game.RunUntilShown(TRY_AGAIN);
+            // Nothing is saved meanwhile, neither here nor in the cloud.
+            player->game.Run(20);
+        }
+        EXPECT_EQ(player->game.Text("Failure/Window/What"), "Your saved game could not be read.") << what;
+        EXPECT_THAT(player->game.Text("Failure/Window/Reason"),
+                    AllOf(HasSubstr(node), HasSubstr(folder.Path() / "preferences.db"), HasSubstr("disk may be full")))
+            << what;
+        EXPECT_THAT(player->game.TakeErrors(), Contains(HasSubstr("disk may be full"))) << what;
+        EXPECT_EQ(player->game.Get(node)["currencies"]["crystals"], 11) << what;
+
+        player->game.Press(TRY_AGAIN);
+        player->Begin();
+        EXPECT_EQ(player->Crystals(), 11) << what;
+        EXPECT_THAT(player->game.TakeErrors(), IsEmpty()) << what;
+        EXPECT_EQ(Start().Crystals(), 11) << what;
+    }
+}
+
 TEST_F(BadDisk, ADiskThatFillsUpDuringPlayIsReportedAndLeavesTheLastGoodSave) {
     {
         const FullDisk full;
@@ -192,45 +231,6 @@ TEST_F(BadDisk, SavingGoesOnOnceThereIsRoomAgain) {
     player->Earn();
     player->game.Kill();
     EXPECT_EQ(Start().Crystals(), 13);
-}
-
-TEST_F(BadDisk, AStartThatCannotKeepTheDownloadedSaveSaysSoAndGoesOnOnceThereIsRoom) {
-    const std::string node = SaveNode();
-    // Each ends the game that the fixture began.
-    const auto setFlag = [&] {
-        player->game.Set("users/" + player->game.User()->id + "/invalid", "true");
-        player.reset();
-    };
-    const auto removePreferences = [&] {
-        player.reset();
-        for (const char* suffix : {"", "-wal", "-shm"})
-            fs::remove(folder.Path() / (std::string("preferences.db") + suffix));
-    };
-    const std::pair<const char*, std::function<void()>> cases[] = {{"the flag set", setFlag},
-                                                                   {"the preferences gone", removePreferences}};
-    for (const auto& [what, prepare] : cases) {
-        prepare();
-        player.emplace(options);
-        {
-            // The files are open; small commits still fit beside them, and the downloaded save does not.
-            const FullDisk full(16 * 1024);
-            player->game.RunUntilShown(TRY_AGAIN);
-            // Nothing is saved meanwhile, neither here nor in the cloud.
-            player->game.Run(20);
-        }
-        EXPECT_EQ(player->game.Text("Failure/Window/What"), "Your saved game could not be read.") << what;
-        EXPECT_THAT(player->game.Text("Failure/Window/Reason"),
-                    AllOf(HasSubstr(node), HasSubstr(folder.Path() / "preferences.db"), HasSubstr("disk may be full")))
-            << what;
-        EXPECT_THAT(player->game.TakeErrors(), Contains(HasSubstr("disk may be full"))) << what;
-        EXPECT_EQ(player->game.Get(node)["currencies"]["crystals"], 11) << what;
-
-        player->game.Press(TRY_AGAIN);
-        player->Begin();
-        EXPECT_EQ(player->Crystals(), 11) << what;
-        EXPECT_THAT(player->game.TakeErrors(), IsEmpty()) << what;
-        EXPECT_EQ(Start().Crystals(), 11) << what;
-    }
 }
 
 } // namespace
