@@ -6,6 +6,7 @@
 #include "survival/Player.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -19,13 +20,14 @@ namespace {
 using namespace ::testing;
 namespace fs = std::filesystem;
 
-/// While it lasts, this process can write to no file. That may include the test's own output, so check afterwards.
+/// While it lasts, this process can write to no file past `room` bytes. That may include the test's own output, so
+/// check afterwards.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit limit{room, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &usual);
@@ -127,10 +129,14 @@ protected:
         return error.what();
     }
 
+    std::string SaveNode() const { return "users/" + player->game.User()->id + "/save"; }
+
     TemporaryFolder folder;
     DriverOptions options;
     std::optional<Player> player;
 };
+
+constexpr const char* TRY_AGAIN = "Failure/Window/Try Again";
 
 TEST_F(BadDisk, AStartOnAFullDiskSaysSoAndLeavesTheSave) {
     EXPECT_THAT(ErrorOfAStartWith<FullDisk>(), AllOf(HasSubstr(folder.Path()), HasSubstr("disk")));
@@ -141,6 +147,45 @@ TEST_F(BadDisk, AStartOnAReadOnlyFolderSaysSoAndLeavesTheSave) {
     EXPECT_THAT(ErrorOfAStartWith<ReadOnlyFolder>(folder.Path()),
                 AllOf(HasSubstr(folder.Path()), HasSubstr("Permission denied")));
     EXPECT_EQ(Start().Crystals(), 11);
+}
+
+TEST_F(BadDisk, AStartThatCannotKeepTheDownloadedSaveSaysSoAndGoesOnOnceThereIsRoom) {
+    const std::string node = SaveNode();
+    // Each ends the game that the fixture began.
+    const auto setFlag = [&] {
+        player->game.Set("users/" + player->game.User()->id + "/invalid", "true");
+        player.reset();
+    };
+    const auto removePreferences = [&] {
+        player.reset();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(folder.Path() / (std::string("preferences.db") + suffix));
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {{"the flag set", setFlag},
+                                                                   {"the preferences gone", removePreferences}};
+    for (const auto& [what, prepare] : cases) {
+        prepare();
+        player.emplace(options);
+        {
+            // The files are open; small commits still fit beside them, and the downloaded save does not.
+            const FullDisk full(16 * 1024);
+            player->game.RunUntilShown(TRY_AGAIN);
+            // Nothing is saved meanwhile, neither here nor in the cloud.
+            player->game.Run(20);
+        }
+        EXPECT_EQ(player->game.Text("Failure/Window/What"), "Your saved game could not be read.") << what;
+        EXPECT_THAT(player->game.Text("Failure/Window/Reason"),
+                    AllOf(HasSubstr(node), HasSubstr(folder.Path() / "preferences.db"), HasSubstr("disk may be full")))
+            << what;
+        EXPECT_THAT(player->game.TakeErrors(), Contains(HasSubstr("disk may be full"))) << what;
+        EXPECT_EQ(player->game.Get(node)["currencies"]["crystals"], 11) << what;
+
+        player->game.Press(TRY_AGAIN);
+        player->Begin();
+        EXPECT_EQ(player->Crystals(), 11) << what;
+        EXPECT_THAT(player->game.TakeErrors(), IsEmpty()) << what;
+        EXPECT_EQ(Start().Crystals(), 11) << what;
+    }
 }
 
 TEST_F(BadDisk, ADiskThatFillsUpDuringPlayIsReportedAndLeavesTheLastGoodSave) {

@@ -1,5 +1,6 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Services.h"
+#include "engine/ui/Label.h"
 #include "platform/JsonText.h"
 #include "platform/Preferences.h"
 #include "survival/Player.h"
@@ -119,6 +120,25 @@ TEST_F(DamagedFiles, ADamagedJournalAfterAKillCostsAtMostOneAutosave) {
     const int crystals = Start().Crystals();
     fmt::print("The damaged journal took back {} of {} autosaves.\n", saved - crystals, AUTOSAVES);
     EXPECT_GE(crystals, saved - 1);
+}
+
+TEST_F(DamagedFiles, EmptiedPreferencesWaitForTheCloudSayingSoAndGoOnWhenItAnswers) {
+    player.reset();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(File("preferences.db") += suffix);
+    player.emplace(options);
+    player->game.Fail("cloud");
+    player->game.Run(10);
+    EXPECT_EQ(player->game.Text("Loading/Message"),
+              "Waiting for your saved game from the cloud. The cloud database cannot be reached.");
+    EXPECT_FALSE(player->game.Find<Engine::Label>("Loading/Message").Overflows());
+    EXPECT_FALSE(player->game.IsShown("Failure/Window/Try Again"));
+    EXPECT_THAT(player->game.TakeErrors(), Contains(HasSubstr("cannot be reached")));
+
+    player->game.Fail("cloud", false);
+    player->Begin();
+    EXPECT_EQ(player->Crystals(), 11);
+    EXPECT_THAT(player->game.TakeErrors(), IsEmpty());
 }
 
 TEST_F(DamagedFiles, EmptiedPreferencesBringBackTheGuestAndTheGame) {

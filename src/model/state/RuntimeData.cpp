@@ -41,9 +41,9 @@ std::shared_ptr<RuntimeModel> RuntimeData::CreateNewSave() {
     return save;
 }
 
-Engine::Task<> RuntimeData::Init() {
+Engine::Task<> RuntimeData::Init(WaitReport waiting) {
     co_await Engine::SwitchToMainThread();
-    co_await Load();
+    co_await Load(std::move(waiting));
     if (!initialized)
         BeginAbsence(Levels().PreviouslyActive);
     lastStamped = LatestTime();
@@ -51,17 +51,18 @@ Engine::Task<> RuntimeData::Init() {
     initialized = true;
 }
 
-Engine::Task<> RuntimeData::Load() {
+Engine::Task<> RuntimeData::Load(WaitReport waiting) {
     while (true) {
         const std::string user = co_await WaitForUserId();
         std::optional<std::shared_ptr<RuntimeModel>> stored;
         // The store has logged a failure. A new game now would be saved over the one that could not be read, so only a
-        // cloud that cannot be reached is waited out here; a save that is there but unreadable goes to the caller.
+        // cloud that cannot be reached is waited out here; any other failure, such as a save that is there but
+        // unreadable or a disk that cannot take the cloud's copy, goes to the caller.
         try {
             stored = co_await Saves().Read(user, SaveStore::Source::LocalCopyFirst);
-        } catch (const UnreadableSaveError&) {
-            throw;
-        } catch (const std::exception&) {
+        } catch (const UnreachableCloudError& error) {
+            if (waiting)
+                waiting(error.what());
         }
         if (stored) {
             MakeCurrent(*stored ? *stored : CreateNewSave(), user);

@@ -3,6 +3,7 @@
 #include "foundations/Singleton.h"
 #include "model/state/RuntimeModel.h"
 
+#include <functional>
 #include <optional>
 
 namespace QuillmereGames::Fernhollow::Runtime {
@@ -54,14 +55,17 @@ public:
     /// writes.
     void SetSavesHeld(bool held) { savesHeld = held; }
 
+    /// Told why, each time that the load finds the cloud out of reach and is about to try again.
+    using WaitReport = std::function<void(const std::string& reason)>;
+
     /// Loads the save; the time since it was stored becomes the unpaid absence. It fails as `Load` does, and may then
     /// be called again.
-    Engine::Task<> Init();
+    Engine::Task<> Init(WaitReport waiting = {});
 
     /// Makes the user's save current, or a new one if the user has none. While the cloud cannot be reached the read is
-    /// tried again; a save that is there but cannot be read fails the task with an `UnreadableSaveError` and changes
-    /// nothing.
-    Engine::Task<> Load();
+    /// tried again every `RETRY_INTERVAL` seconds; any other failure fails the task and changes nothing, a save that is
+    /// there but cannot be read with an `UnreadableSaveError`.
+    Engine::Task<> Load(WaitReport waiting = {});
 
     /// The local copy is written before this returns; the task follows the write to the cloud.
     Engine::Task<> Save();

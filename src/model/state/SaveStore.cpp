@@ -94,6 +94,27 @@ LocalCopy ReadLocalCopy(const std::string& path) {
     }
 }
 
+/// Makes this device's copy what the cloud holds, the document or none, and waits until the disk has it. A start that
+/// went on without it would leave an older game here for the next one to read.
+Engine::Task<> KeepCloudCopy(std::string path, std::optional<std::string> document) {
+    std::exception_ptr failure;
+    try {
+        if (document)
+            TheDatabase().Cache().Write(path, std::move(document));
+        else
+            TheDatabase().Cache().Delete(path);
+        co_await Engine::Service<Platform::Preferences>().Stored();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        const std::string message =
+            "The cloud's copy of " + path + " could not be kept on this device. " + Engine::MessageOf(failure);
+        Engine::Log::Error(message);
+        throw Engine::Error(message);
+    }
+}
+
 } // namespace
 
 /// A place in the queue, given up when it goes out of scope.
@@ -145,23 +166,29 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Read(std::string user, So
 Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path, std::shared_ptr<RuntimeModel> local,
                                                                 bool localLost) {
     Json document;
+    bool missing = false;
     std::exception_ptr failure;
     try {
         document = co_await TheDatabase().FetchQuietly<Json>(Uncached(path));
     } catch (const Database::MissingNodeError&) {
+        missing = true;
+    } catch (const Engine::FormatError&) {
+        // The cloud could be reached: what it holds is no JSON.
+        failure = std::current_exception();
+    } catch (const Engine::OperationCanceled&) {
+        throw;
+    } catch (...) {
+        IDatabase::LogFetchError(path, std::current_exception());
+        throw UnreachableCloudError(Engine::MessageOf(std::current_exception()));
+    }
+    if (missing) {
         // The damaged copy that is kept aside is then all there is of the game, and a new one would bury it.
         if (localLost)
             throw UnreadableSaveError("The copy on this device, " + path + " in " +
                                       Engine::Service<Platform::Preferences>().File() +
                                       ", is damaged and kept aside, and the cloud holds none.");
-        TheDatabase().Cache().Delete(path);
+        co_await KeepCloudCopy(path, std::nullopt);
         co_return nullptr;
-    } catch (const Engine::FormatError&) {
-        // The cloud could be reached: what it holds is no JSON.
-        failure = std::current_exception();
-    } catch (...) {
-        IDatabase::LogFetchError(path, std::current_exception());
-        throw;
     }
     std::shared_ptr<RuntimeModel> save;
     if (!failure) {
@@ -177,7 +204,7 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path
     }
     if (local && local->Levels->PreviouslyActive > save->Levels->PreviouslyActive)
         co_return local;
-    TheDatabase().Cache().Write(path, JsonText::WriteIndented(document));
+    co_await KeepCloudCopy(path, JsonText::WriteIndented(document));
     co_return save;
 }
 

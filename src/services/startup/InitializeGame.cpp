@@ -111,7 +111,10 @@ Task<> InitializeGame::InitializePurchases() {
 }
 
 Task<> InitializeGame::InitializeRuntimeData() {
-    co_await RuntimeData::Instance().Init();
+    co_await RuntimeData::Instance().Init([](const std::string& reason) {
+        IScreens::InScene().ShowStartWait("Waiting for your saved game from the cloud. " + reason);
+    });
+    IScreens::InScene().ShowStartWait("");
     Log::Info("Runtime data initialized");
 }
 

@@ -36,18 +36,29 @@ void LoadingMenu::Start() {
 
 void LoadingMenu::Update(float seconds) {
     _slider->SetValue(Engine::Lerp(_slider->Value(), target, Engine::Clamp01(_sliderSmoothness * seconds)));
-    if (Engine::Time::Now() >= prevChange + _loadingChangeSpeed)
+    if (waitingFor.empty() && Engine::Time::Now() >= prevChange + _loadingChangeSpeed)
         ChangeMessage();
 }
 
 void LoadingMenu::ChangeMessage() {
     prevChange = Engine::Time::Now();
-    if (_loadingMessages.empty())
+    if (_loadingMessages.empty() && waitingFor.empty())
         return;
+    // The text is chosen when it changes, so that a change already under way shows a wait that began since.
     Tween::Sequence(this)
         .Append(Tween::Alpha(_loadingText, 0, _loadingAlphaSpeed))
-        .AppendCall([this] { _loadingText->SetText(_loadingMessages[prevIndex++ % _loadingMessages.size()]); })
+        .AppendCall([this] {
+            _loadingText->SetText(waitingFor.empty() ? _loadingMessages[prevIndex++ % _loadingMessages.size()]
+                                                     : waitingFor);
+        })
         .Append(Tween::Alpha(_loadingText, 1, _loadingAlphaSpeed));
+}
+
+void LoadingMenu::ShowWait(const std::string& whatIsAwaited) {
+    if (whatIsAwaited == waitingFor)
+        return;
+    waitingFor = whatIsAwaited;
+    ChangeMessage();
 }
 
 Engine::Task<> LoadingMenu::ShowFailure(const std::string& whatFailed, const std::string& reason) {
@@ -58,6 +69,7 @@ Engine::Task<> LoadingMenu::ShowFailure(const std::string& whatFailed, const std
     _failurePanel->SetActive(true);
     // Its messages would say that loading goes on.
     _loadingText->Object().SetActive(false);
+    waitingFor.clear();
     retry = {};
     return retry.GetTask();
 }

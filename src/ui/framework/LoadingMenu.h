@@ -25,6 +25,8 @@ public:
 
     /// Completes when the player taps "try again", which hides the panel. The texts come from outside the game.
     Engine::Task<> ShowFailure(const std::string& whatFailed, const std::string& reason);
+    /// Shows this in place of the messages until it is empty or a failure is shown.
+    void ShowWait(const std::string& whatIsAwaited);
     void TryAgain();
     /// Ends the game as closing the window does.
     void Quit();
@@ -47,6 +49,7 @@ private:
     float target = 0;
     double prevChange = 0;
     size_t prevIndex = 0;
+    std::string waitingFor;
     Engine::CompletionSource<> retry;
 };
 

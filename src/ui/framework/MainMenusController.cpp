@@ -123,6 +123,10 @@ Task<> MainMenusController::ShowStartFailure(std::string whatFailed, std::string
     return _loadingMenu->ShowFailure(whatFailed, reason);
 }
 
+void MainMenusController::ShowStartWait(std::string whatIsAwaited) {
+    _loadingMenu->ShowWait(whatIsAwaited);
+}
+
 void MainMenusController::SetLoadingProgress(float value) {
     _loadingMenu->SetProgress(value);
 }

@@ -41,6 +41,7 @@ public:
     void ShowLoading() override;
     void SetLoadingProgress(float value) override;
     Engine::Task<> ShowStartFailure(std::string whatFailed, std::string reason) override;
+    void ShowStartWait(std::string whatIsAwaited) override;
     void ShowBuildMenu();
     void ShowBoosts();
     void ShowTimewarps();
