@@ -46,6 +46,10 @@ $1 ~ /^DrawWorld\/Bare.*_median$/ { bare = milliseconds(2); bareWork = milliseco
 $1 ~ /^FirstFrame/ { firstFrame = milliseconds(2) }
 $1 ~ /^Minimised/ { minimised = counter("percent_of_a_core") }
 $1 ~ /^MemoryOverADay/ { hour = counter("MB_after_an_hour"); day = counter("MB_after_a_day") }
+$1 ~ /^StoreSave\/Disk.*_median$/ {
+    saveWork = counter("main_thread_ms"); saveSyncs = counter("main_thread_syncs"); otherSyncs = counter("other_syncs")
+}
+$1 ~ /^StoreSave\/SlowDisk.*_median$/ { slowSaveWork = counter("main_thread_ms") }
 
 END {
     periodMs = 5000  # The game time that one iteration of PlayUndrawn plays.
@@ -63,5 +67,11 @@ END {
     if (minimised != "") check("percent of a core while minimised", minimised, "at most", 1)
     if (day) check("megabytes after a day", day, "at most", 100)
     if (day) check("megabytes gained after the first hour", day - hour, "at most", 1)
+    if (saveWork != "") check("milliseconds of the main thread per save", saveWork, "at most", 2)
+    if (slowSaveWork != "") check("the same where each sync takes 20 ms", slowSaveWork, "at most", 2)
+    if (saveSyncs != "") {
+        check("syncs on the main thread per save", saveSyncs, "at most", 0)
+        printf "%-7sand on other threads: %.2f\n", "", otherSyncs
+    }
     exit failed
 }

@@ -33,6 +33,8 @@ TEST(BenchTargets, ReadCountersWithTheirPrefixesAndTimesWithTheirUnits) {
          true},
         {"ReadLargestAcceptedSave_median          5550 us         5530 us          160 bytes=10.455k",
          "ok     milliseconds to read the largest save: 5.53 (at most 100)\n", false},
+        {"StoreSave/SlowDisk/iterations:30/manual_time_median   1.2 ms   1.1 ms   5 main_thread_ms=950m",
+         "ok     the same where each sync takes 20 ms: 0.95 (at most 2)\n", false},
     };
     for (const auto& [results, verdict, fails] : cases)
         EXPECT_EQ(Verdict(results), std::pair(std::string(verdict), fails)) << results;
