@@ -40,7 +40,7 @@ void SaveToPreferences(benchmark::State& state) {
     // Two documents in turn, so that every write changes the entry.
     const std::string saves[] = {std::string(SAVE_BYTES, 'a'), std::string(SAVE_BYTES, 'b')};
     size_t count = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto write : state) {
         preferences.SetString("db_users/guest/save", saves[count++ % 2]);
         // Empty frames, as the window plays while the disk works.
         const Engine::Task<> stored = preferences.Stored();
