@@ -1,29 +1,55 @@
 # Sets the benchmarks' console output against the targets. The second column is the time on the clock, and the fourth
 # the processor time, which other programs disturb least.
 
-function check(what, figure, relation, target,    met) {
+function check(what, figure, relation, target,    met, small) {
     met = relation == "at most" ? figure <= target : figure >= target
-    printf "%-7s%s: %.2f (%s %g)\n", met ? "ok" : "MISSED", what, figure, relation, target
+    # A small figure keeps two digits that are not zero.
+    small = figure != 0 && figure < 0.01 && figure > -0.01
+    printf "%-7s%s: " (small ? "%.2g" : "%.2f") " (%s %g)\n", met ? "ok" : "MISSED", what, figure, relation, target
     if (!met) failed = 1
 }
 
+# A counter as Google Benchmark prints it: "1.47373m" is 0.00147373, "24.576k" is 24576, and "3M/s" a rate of 3e6. A
+# counter that asked for binary prefixes would be printed with the same letters: none here does.
+function number(text,    prefix, at) {
+    sub(/\/s$/, "", text)
+    prefix = substr(text, length(text))
+    if (at = index("kMGTPEZY", prefix)) return (text + 0) * 1000 ^ at
+    if (at = index("munpfazy", prefix)) return (text + 0) / 1000 ^ at
+    return text + 0
+}
+
+# Nothing when the line has no such counter.
 function counter(name,    i, parts) {
     for (i = 1; i <= NF; ++i)
-        if (split($i, parts, "=") == 2 && parts[1] == name) return parts[2] + 0
+        if (split($i, parts, "=") == 2 && parts[1] == name) return number(parts[2])
+}
+
+# The time in column `at`, whose unit follows it, in milliseconds.
+function milliseconds(at,    unit) {
+    unit = $(at + 1)
+    return $at * (unit == "s" ? 1000 : unit == "us" ? 1e-3 : unit == "ns" ? 1e-6 : 1)
 }
 
 /ERROR OCCURRED/ { failed = 1 }
-$1 == "StagePrices_median" { prices = $4 }
-$1 == "StagePricesOnBareIntegers_median" { barePrices = $4 }
-$1 == "ReadLargestAcceptedSave_median" { largestSave = $4 }
-$1 == "RefuseFiveMillionDigits_median" { hugeAmount = $4 }
-$1 ~ /^PlayUndrawn\/EmptyFirst.*_median$/ { empty = $4 }
-$1 ~ /^PlayUndrawn\/CompleteSixth.*_median$/ { complete = $4 }
-$1 ~ /^PlayDrawn.*_median$/ { if ($2 > frame) frame = $2; if ($4 > frameWork) frameWork = $4 }
-$1 ~ /^DrawWorld\/Bare.*_median$/ { bare = $2; bareWork = $4 }
-$1 ~ /^FirstFrame/ { firstFrame = $2 }
+$1 == "StagePrices_median" { prices = milliseconds(4) }
+$1 == "StagePricesOnBareIntegers_median" { barePrices = milliseconds(4) }
+$1 == "ReadLargestAcceptedSave_median" { largestSave = milliseconds(4) }
+$1 == "RefuseFiveMillionDigits_median" { hugeAmount = milliseconds(4) }
+$1 ~ /^PlayUndrawn\/EmptyFirst.*_median$/ { empty = milliseconds(4) }
+$1 ~ /^PlayUndrawn\/CompleteSixth.*_median$/ { complete = milliseconds(4) }
+$1 ~ /^PlayDrawn.*_median$/ {
+    if (milliseconds(2) > frame) frame = milliseconds(2)
+    if (milliseconds(4) > frameWork) frameWork = milliseconds(4)
+}
+$1 ~ /^DrawWorld\/Bare.*_median$/ { bare = milliseconds(2); bareWork = milliseconds(4) }
+$1 ~ /^FirstFrame/ { firstFrame = milliseconds(2) }
 $1 ~ /^Minimised/ { minimised = counter("percent_of_a_core") }
 $1 ~ /^MemoryOverADay/ { hour = counter("MB_after_an_hour"); day = counter("MB_after_a_day") }
+$1 ~ /^StoreSave\/Disk.*_median$/ {
+    saveWork = counter("main_thread_ms"); saveSyncs = counter("main_thread_syncs"); otherSyncs = counter("other_syncs")
+}
+$1 ~ /^StoreSave\/SlowDisk.*_median$/ { slowSaveWork = counter("main_thread_ms") }
 
 END {
     periodMs = 5000  # The game time that one iteration of PlayUndrawn plays.
@@ -41,5 +67,11 @@ END {
     if (minimised != "") check("percent of a core while minimised", minimised, "at most", 1)
     if (day) check("megabytes after a day", day, "at most", 100)
     if (day) check("megabytes gained after the first hour", day - hour, "at most", 1)
+    if (saveWork != "") check("milliseconds of the main thread per save", saveWork, "at most", 2)
+    if (slowSaveWork != "") check("the same where each sync takes 20 ms", slowSaveWork, "at most", 2)
+    if (saveSyncs != "") {
+        check("syncs on the main thread per save", saveSyncs, "at most", 0)
+        printf "%-7sand on other threads: %.2f\n", "", otherSyncs
+    }
     exit failed
 }
