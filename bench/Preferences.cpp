@@ -14,6 +14,7 @@
 #include "support/SyncWitness.h"
 
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -50,6 +51,16 @@ void SaveToPreferences(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveToPreferences)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+/// What the preferences add to every write for the check of what they read back: a CRC-32 of the key and the text.
+void ChecksumOfASave(benchmark::State& state) {
+    const std::string save(SAVE_BYTES, 'a');
+    for ([[maybe_unused]] auto write : state)
+        benchmark::DoNotOptimize(
+            crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(save.data()), save.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SAVE_BYTES));
+}
+BENCHMARK(ChecksumOfASave)->Unit(benchmark::kMicrosecond);
 
 /// Six complete islands, as a long game has them.
 void CompleteEveryIsland(const Runtime::RuntimeData& save) {
