@@ -143,7 +143,7 @@ TEST_F(DamagedFiles, EmptiedPreferencesBringBackTheGuestAndTheGame) {
 TEST_F(DamagedFiles, ADamagedCacheEntryIsKeptForRescueAndThePlayerHearsOfTheCloudsCopy) {
     struct Case {
         const char* what;
-        /// Changes one byte of the entry.
+        /// Changes one byte of the entry, or a value of the document to one that the game never writes.
         std::function<void(std::string&)> damage;
         /// Or else the document in it.
         bool keepsWholeEntry;
@@ -151,6 +151,14 @@ TEST_F(DamagedFiles, ADamagedCacheEntryIsKeptForRescueAndThePlayerHearsOfTheClou
     const Case cases[] = {
         {"around the document", [](std::string& entry) { entry.replace(entry.find("write_date") + 7, 1, "b"); }, true},
         {"in the document", [](std::string& entry) { entry.replace(entry.find('{', 1), 1, "["); }, false},
+        {"a repeated member",
+         [](std::string& entry) { entry.insert(entry.find(R"(\"crystals\")"), R"(\"crystals\": 99, )"); }, false},
+        {"crystals past their type",
+         [](std::string& entry) {
+             const std::string crystals = R"(\"crystals\": 11)";
+             entry.replace(entry.find(crystals), crystals.size(), R"(\"crystals\": 9223372036854775808)");
+         },
+         false},
     };
     for (const auto& [what, damage, keepsWholeEntry] : cases) {
         const std::string key = SavePath();
