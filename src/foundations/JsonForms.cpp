@@ -27,7 +27,10 @@ std::int64_t detail::JsonInteger(const Json& json, std::int64_t least, std::int6
     const Engine::Decimal number = JsonDecimal(json);
     const Engine::Decimal whole = number.Round();
     ExpectJson(whole == number, "a whole number", json);
-    return static_cast<std::int64_t>(std::clamp<Engine::Int128>(whole.Coefficient(), least, most));
+    const Engine::Int128 value = whole.Coefficient();
+    if (value < least || value > most)
+        ExpectJson(false, fmt::format("a whole number from {} to {}", least, most).c_str(), json);
+    return static_cast<std::int64_t>(value);
 }
 
 bool JsonForm<bool>::Read(const Json& json) {

@@ -137,7 +137,8 @@ struct JsonForm<Engine::Decimal> {
     static Engine::Decimal Read(const Json& json) { return detail::JsonDecimal(json); }
 };
 
-/// A number beyond the type's range reads as the nearest one within it.
+/// A number beyond the type's range is a `FormatError`: the game never writes one, and the nearest that fits would be
+/// taken as real.
 template <std::integral T>
 struct JsonForm<T> {
     static Json Write(T number) { return number; }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Errors.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace QuillmereGames::Fernhollow {
@@ -10,6 +11,12 @@ namespace {
 
 /// Copying, comparing and writing a value all recurse.
 constexpr size_t MAX_DEPTH = 64;
+
+std::string PlainText(const Json& value) {
+    if (value.is_binary())
+        return {value.get_binary().begin(), value.get_binary().end()};
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 class TreeBuilder final : public nlohmann::json_sax<Json> {
 public:
@@ -41,7 +48,14 @@ private:
         if (open.empty())
             return root;
         Json& parent = *open.back();
-        return parent.is_array() ? parent.emplace_back() : parent[nextKey];
+        if (parent.is_array())
+            return parent.emplace_back();
+        // Only one of them could be kept, and nothing that the game writes has two.
+        const auto [member, added] = parent.get_ref<Json::object_t&>().emplace(std::move(nextKey), nullptr);
+        if (!added)
+            throw Engine::FormatError(
+                fmt::format("The JSON text repeats the member {:.60}.", PlainText(member->first)));
+        return member->second;
     }
 
     bool Add(Json value) {
@@ -65,12 +79,6 @@ private:
     std::vector<Json*> open;
     std::string nextKey;
 };
-
-std::string PlainText(const Json& value) {
-    if (value.is_binary())
-        return {value.get_binary().begin(), value.get_binary().end()};
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 /// `lineBreak` is a new line with the present indentation, or empty to write on one line.
 void Append(std::string& text, const Json& json, const std::string& lineBreak) {

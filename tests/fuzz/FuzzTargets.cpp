@@ -26,6 +26,7 @@
 #include "services/download/ConstructionResult.h"
 #include "support/Folders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -93,15 +94,48 @@ void CompleteShippedDesign() {
     SETTINGS.CompleteDesign();
 }
 
+/// Counted by the library's own parser, which keeps the last of a repeated member.
+void RequireNoRepeatedMember(const std::string& input) {
+    size_t names = 0, members = 0;
+    std::ignore = Json::parse(input, [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+        names += event == Json::parse_event_t::key;
+        members += event == Json::parse_event_t::object_end ? parsed.size() : 0;
+        return true;
+    });
+    Require(names == members, "An accepted text repeats no member.");
+}
+
+/// The counts of the save that nothing mends: an accepted one is read as it was written, and is never negative.
+void RequireCountsAsWritten(const Json& document, const Json& written) {
+    const std::pair<const char*, const char*> COUNTS[] = {{"currencies", "crystals"},       {"levels", "free_spins"},
+                                                          {"levels", "prestige_time"},      {"levels", "tutorial_step"},
+                                                          {"purchases", "purchases_count"}, {"rewards", "passive_day"},
+                                                          {"rewards", "passive_claimed"}};
+    for (const auto& [section, member] : COUNTS) {
+        Require(FromJson<std::int64_t>(written.at(section).at(member)) >= 0,
+                "An accepted save holds no negative count.");
+        const auto given = document.find(section);
+        if (given != document.end() && given->is_object() && given->contains(member))
+            Require(FromJson<Engine::Decimal>(given->at(member)) == FromJson<Engine::Decimal>(written[section][member]),
+                    "An accepted save keeps its counts as they were written.");
+    }
+}
+
 void ReadSave(const std::string& input) {
     const Json document = JsonText::Parse(input);
     OnceAccepted(CompleteShippedDesign);
     const auto save = Runtime::ReadSave(document);
     OnceAccepted([&] {
+        RequireNoRepeatedMember(input);
+        RequireCountsAsWritten(document, ToJson(*save));
         for (const auto& [id, record] : save->Currencies->Currencies())
             Require(!record || (record->Balance >= 0 && record->Production >= 0 && record->Prestige >= 1),
                     "An accepted save holds no negative amount and no prestige below 1.");
         Require(save->Purchases->StarterPackCash >= 0, "An accepted save holds no negative amount.");
+        for (const auto& [index, island] : save->Progress->BuildSets)
+            for (const auto* values : {&island->ItemsProgress, &island->ItemsUpgrade})
+                Require(std::ranges::all_of(*values, [](int value) { return value >= 0; }),
+                        "An accepted save holds no negative stage or upgrade level.");
         RequireStableText(JsonText::Write(ToJson(*save)), [](const std::string& text) {
             return JsonText::Write(ToJson(*Runtime::ReadSave(JsonText::Parse(text))));
         });
@@ -127,6 +161,7 @@ void ReadCacheEntry(const std::string& input) {
     });
     if (!entry)
         throw Engine::FormatError("The entry was skipped.");
+    OnceAccepted([&] { RequireNoRepeatedMember(input); });
 }
 
 void ReadConstructionSettings(const std::string& input) {

@@ -15,11 +15,12 @@ namespace {
 
 TEST(JsonText, KeepsMemberOrderAndTheDigitsOfNumbers) {
     const std::string text =
-        R"({"z":1.30,"a":[1.0,-2,1e3,123456789012345678901234],"e":[],"o":{},"s":"\"\n","n":null})";
+        R"({"z":1.30,"a":[1.0,-2,1e3,123456789012345678901234],"e":[],"o":{"z":{"z":0}},"s":"\"\n","n":null})";
     EXPECT_EQ(JsonText::Write(JsonText::Parse(text)), text);
     EXPECT_EQ(JsonText::Write(JsonText::Parse(JsonText::WriteIndented(JsonText::Parse(text)))), text);
     for (const std::string& bad :
-         {std::string(), std::string("{"), std::string("1 2"), std::string(100'000, '[') + std::string(100'000, ']')})
+         {std::string(), std::string("{"), std::string("1 2"), std::string(100'000, '[') + std::string(100'000, ']'),
+          std::string(R"({"a":1,"a":1})"), std::string(R"([{"o":{"k":[],"k":null}}])")})
         EXPECT_THROW(JsonText::Parse(bad), Engine::FormatError) << bad.substr(0, 10);
 }
 

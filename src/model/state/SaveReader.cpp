@@ -13,13 +13,21 @@ namespace {
 
 constexpr size_t BUILD_AMOUNTS = 4;
 
-/// A table that start-up has not filled yet sets no upper limit.
-void ClampIndex(int& index, size_t tableSize) {
-    index = std::clamp(index, 0, tableSize == 0 ? INT_MAX : static_cast<int>(tableSize) - 1);
+[[noreturn]] void RefuseUnwritten(const std::string& value) {
+    throw Engine::FormatError(fmt::format("The save has {}, which the game never writes.", value));
 }
 
-void RaiseToZero(auto&... counters) {
-    ((counters = std::max(counters, 0)), ...);
+/// Nothing that the game writes lies below its least value, which is 0 or, for a step that has a finished state, -1.
+void RequireAtLeast(int least, const char* member, int value) {
+    if (value < least)
+        RefuseUnwritten(fmt::format("{} of {}", member, value));
+}
+
+/// The design's table may be shorter than the one that the save was written with, so an index past its end stands for
+/// the last entry. A table that start-up has not filled yet sets no upper limit.
+void ClampIndex(int& index, size_t tableSize, const char* member) {
+    RequireAtLeast(0, member, index);
+    index = std::min(index, tableSize == 0 ? INT_MAX : static_cast<int>(tableSize) - 1);
 }
 
 template <class... Section>
@@ -30,13 +38,15 @@ void FillInMissing(std::shared_ptr<Section>&... sections) {
 }
 
 void Repair(LevelsState& levels) {
-    ClampIndex(levels.OpenedBuildSet, GameDesign::BUILD_SETS().size());
-    ClampIndex(levels.GeneratorLevel, GameDesign::CURRENCY_GENERATOR.size());
-    ClampIndex(levels.OfflineTimeLevel, GameDesign::OFFLINE_CASH_TIME().size());
-    ClampIndex(levels.OfflineProductionLevel, GameDesign::OFFLINE_CASH_FRACTION().size());
-    ClampIndex(levels.BuildAmountIndex, BUILD_AMOUNTS);
-    RaiseToZero(levels.FreeSpins, levels.PrestigeTime, levels.TutorialStep);
-    levels.RateUsStep = std::max(levels.RateUsStep, -1);
+    ClampIndex(levels.OpenedBuildSet, GameDesign::BUILD_SETS().size(), "opened_build_set");
+    ClampIndex(levels.GeneratorLevel, GameDesign::CURRENCY_GENERATOR.size(), "generator_level");
+    ClampIndex(levels.OfflineTimeLevel, GameDesign::OFFLINE_CASH_TIME().size(), "offline_time_level");
+    ClampIndex(levels.OfflineProductionLevel, GameDesign::OFFLINE_CASH_FRACTION().size(), "offline_production_level");
+    ClampIndex(levels.BuildAmountIndex, BUILD_AMOUNTS, "build_amount_index");
+    RequireAtLeast(0, "free_spins", levels.FreeSpins);
+    RequireAtLeast(0, "prestige_time", levels.PrestigeTime);
+    RequireAtLeast(0, "tutorial_step", levels.TutorialStep);
+    RequireAtLeast(-1, "rate_us_step", levels.RateUsStep);
     if (levels.PreviouslyActive.Kind() == Engine::DateTimeKind::Local)
         levels.PreviouslyActive = levels.PreviouslyActive.ToUniversalTime();
 }
@@ -46,13 +56,19 @@ void Repair(BuildSetProgress& island, const Gameplay::BuildSetDesign& design) {
     island.ItemsProgress.resize(items.size());
     island.ItemsUpgrade.resize(items.size());
     for (size_t item = 0; item < items.size(); ++item) {
-        island.ItemsProgress[item] = std::clamp(island.ItemsProgress[item], 0, items[item]->StagesCount());
-        ClampIndex(island.ItemsUpgrade[item], GameDesign::UPGRADE_PERCENTAGE.size());
+        island.ItemsProgress[item] = std::min(island.ItemsProgress[item], items[item]->StagesCount());
+        ClampIndex(island.ItemsUpgrade[item], GameDesign::UPGRADE_PERCENTAGE.size(), "an upgrade level");
     }
 }
 
 void Repair(BuildProgressState& progress) {
     progress.BuildSets.EraseIf([](const auto& entry) { return !entry.second; });
+    for (const auto& [index, island] : progress.BuildSets) {
+        for (const int stages : island->ItemsProgress)
+            RequireAtLeast(0, "built stages", stages);
+        for (const int level : island->ItemsUpgrade)
+            RequireAtLeast(0, "an upgrade level", level);
+    }
     if (!GameDesign::BUILD_SETS_INITIALIZED())
         return;
     const auto& designs = GameDesign::BUILD_SETS();
@@ -64,31 +80,29 @@ void Repair(BuildProgressState& progress) {
     }
 }
 
-[[noreturn]] void RefuseUnwritten(std::string_view value, const std::string& found) {
-    throw Engine::FormatError(fmt::format("The save has {} of {}, which the game never writes.", value, found));
-}
-
 /// A negative amount or a prestige below 1 would be played as it stands, and shown as "-0.99M", so it is not mended.
 void RequireWritten(const CurrencyState& currencies, const PurchaseState& purchases) {
     for (const auto& [id, record] : currencies.Currencies()) {
         if (!record)
             continue;
         if (record->Balance < 0)
-            RefuseUnwritten("a balance of " + id, record->Balance.ToString());
+            RefuseUnwritten("a balance of " + id + " of " + record->Balance.ToString());
         if (record->Production < 0)
-            RefuseUnwritten("a production of " + id, record->Production.ToString());
+            RefuseUnwritten("a production of " + id + " of " + record->Production.ToString());
         if (record->Prestige < 1)
-            RefuseUnwritten("a prestige of " + id, record->Prestige.ToString());
+            RefuseUnwritten("a prestige of " + id + " of " + record->Prestige.ToString());
     }
     if (purchases.StarterPackCash < 0)
-        RefuseUnwritten("a starter pack", purchases.StarterPackCash.ToString());
+        RefuseUnwritten("a starter pack of " + purchases.StarterPackCash.ToString());
 }
 
 void Repair(LoginRewardState& rewards) {
     rewards.AggressiveClaimedDays.resize(LoginRewardState::STREAK_DAYS, true);
     // A finished streak rests at -1 until its next day.
-    rewards.AggressiveDay = std::clamp(rewards.AggressiveDay, -1, LoginRewardState::STREAK_DAYS - 1);
-    RaiseToZero(rewards.PassiveDay, rewards.PassiveClaimed);
+    RequireAtLeast(-1, "aggressive_day", rewards.AggressiveDay);
+    rewards.AggressiveDay = std::min(rewards.AggressiveDay, LoginRewardState::STREAK_DAYS - 1);
+    RequireAtLeast(0, "passive_day", rewards.PassiveDay);
+    RequireAtLeast(0, "passive_claimed", rewards.PassiveClaimed);
 }
 
 } // namespace
@@ -100,7 +114,8 @@ std::shared_ptr<RuntimeModel> ReadSave(const Json& document) {
     Repair(*save->Levels);
     Repair(*save->Progress);
     Repair(*save->Rewards);
-    RaiseToZero(save->Currencies->Crystals, save->Purchases->PurchasesCount);
+    RequireAtLeast(0, "crystals", save->Currencies->Crystals);
+    RequireAtLeast(0, "purchases_count", save->Purchases->PurchasesCount);
     RequireWritten(*save->Currencies, *save->Purchases);
     return save;
 }

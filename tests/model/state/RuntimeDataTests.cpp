@@ -119,18 +119,25 @@ TEST_F(SavedGame, ACloudSaveWithValuesThatTheGameNeverWritesIsLeftAloneAndSoIsTh
 }
 
 TEST_F(SavedGame, TheLocalCopyAnswersUnlessItIsDamagedOrEmpty) {
+    // A repeated member and a count past its type are written by no version of the game.
     const std::pair<std::optional<std::string>, int> cases[] = {
-        {WithCrystals(1), 1}, {std::nullopt, 2}, {R"({"currencies": {"crys)", 2}};
+        {WithCrystals(1), 1},
+        {std::nullopt, 2},
+        {R"({"currencies": {"crys)", 2},
+        {R"({"currencies": {"crystals": 1, "crystals": 1}})", 2},
+        {R"({"currencies": {"crystals": 9223372036854775808}})", 2},
+    };
     for (const auto& [local, crystals] : cases) {
         Relaunch();
         Cloud().WriteNow(SAVE, WithCrystals(2));
         Db().Cache().Write(SAVE, local);
         Clock::Advance(TimeSpan::FromDays(1000));
         Start();
-        EXPECT_EQ(Crystals(), crystals);
+        EXPECT_EQ(Crystals(), crystals) << local.value_or("none");
+        if (crystals == 2 && local)
+            EXPECT_EQ(Cached("users/ann/save_unreadable"), local);
     }
-    EXPECT_EQ(Cached("users/ann/save_unreadable"), cases[2].first);
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(TakeErrors().size(), 3u);
 }
 
 TEST_F(SavedGame, PlayWithoutANetworkSurvivesAKill) {

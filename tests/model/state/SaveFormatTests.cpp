@@ -2,6 +2,8 @@
 #include "model/state/SaveTest.h"
 #include "support/TimeZone.h"
 
+#include <fmt/core.h>
+
 namespace QuillmereGames::Fernhollow::Runtime {
 
 namespace {
@@ -65,17 +67,15 @@ TEST_F(SaveFormat, MissingMembersAreZeroAndMissingSectionsAreNew) {
 TEST_F(SaveFormat, WhatDoesNotFitTheDesignIsClamped) {
     InitDesign();
     const auto save = Read(R"({
-        "levels": {"opened_build_set": 6, "generator_level": 99, "offline_time_level": 3, "offline_production_level": -1,
+        "levels": {"opened_build_set": 6, "generator_level": 99, "offline_time_level": 3, "offline_production_level": 0,
                    "build_amount_index": 4},
-        "currencies": {"crystals": 99999999999},
         "rewards": {"aggressive_day": 7, "aggressive_claimed_days": [false]},
-        "progress": {"build_sets": [{"Key": 0, "Value": "1:999999,-5,8:7"}, {"Key": 1, "Value": null},
+        "progress": {"build_sets": [{"Key": 0, "Value": "1:999999,0,8:7"}, {"Key": 1, "Value": null},
                                     {"Key": 2, "Value": "1:2"}]}})");
     const LevelsState& levels = *save->Levels;
     EXPECT_THAT((std::vector{levels.OpenedBuildSet, levels.GeneratorLevel, levels.OfflineTimeLevel,
                              levels.OfflineProductionLevel, levels.BuildAmountIndex, save->Rewards->AggressiveDay}),
                 testing::ElementsAre(5, 18, 2, 0, 3, 6));
-    EXPECT_EQ(save->Currencies->Crystals, INT_MAX);
     EXPECT_EQ(save->Rewards->AggressiveClaimedDays.size(), 7u);
 
     std::vector<int> stages{Gameplay::GameDesign::BUILD_SETS()[0]->Items()[0]->StagesCount(), 0, 8}, upgrades{6};
@@ -99,7 +99,9 @@ TEST_F(SaveFormat, WhatHasNoPlainMeaningIsUnreadable) {
           R"({"progress": {"build_sets": [{"Key": 6, "Value": "1:1:1"}]}})",
           R"({"progress": {"build_sets": [{"Value": "1:1:1"}]}})",
           R"({"progress": {"build_sets": [{"Key": 0}, {"Key": 0}]}})",
-          R"({"progress": {"build_sets": [{"Key": 0, "more": []}]}})"})
+          R"({"progress": {"build_sets": [{"Key": 0, "more": []}]}})",
+          R"({"currencies": {"crystals": 5, "crystals": 10}})", R"({"levels": {}, "levels": {}})",
+          R"({"currencies": {"currencies": [{"Key": "cash", "Key": "cash"}]}})"})
         EXPECT_THROW(Read(text), Engine::FormatError) << text;
 }
 
@@ -117,6 +119,29 @@ TEST_F(SaveFormat, ValuesThatTheGameNeverWritesAreUnreadable) {
           cash(R"("balance": "5", "prestige": 1.)" + std::string(100'000, '0') + "1"),
           std::string(R"({"purchases": {"starter_pack_cash": "-5"}})")})
         EXPECT_THROW(Read(text), Engine::FormatError) << text.substr(0, 100);
+}
+
+TEST_F(SaveFormat, CountsBelowWhatTheGameWritesOrPastTheirTypeAreUnreadable) {
+    InitDesign();
+    const std::pair<const char*, const char*> members[] = {
+        {"currencies", "crystals"},       {"levels", "free_spins"},         {"levels", "prestige_time"},
+        {"levels", "tutorial_step"},      {"levels", "opened_build_set"},   {"levels", "generator_level"},
+        {"levels", "build_amount_index"}, {"purchases", "purchases_count"}, {"rewards", "passive_day"},
+        {"rewards", "passive_claimed"}};
+    for (const auto& [section, member] : members)
+        for (const char* count : {"-1", "2147483648", "9223372036854775808"}) {
+            const std::string text = fmt::format(R"({{"{}": {{"{}": {}}}}})", section, member, count);
+            EXPECT_THROW(Read(text), Engine::FormatError) << text;
+        }
+    const auto crystals = Read(R"({"currencies": {"crystals": 2147483647}, "levels": {"rate_us_step": -1},
+                                   "rewards": {"aggressive_day": -1}})");
+    EXPECT_EQ(crystals->Currencies->Crystals, INT_MAX);
+    for (const char* text : {R"({"levels": {"rate_us_step": -2}})", R"({"rewards": {"aggressive_day": -2}})",
+                             R"({"progress": {"build_sets": [{"Key": 0, "Value": "1:-5:0"}]}})",
+                             R"({"progress": {"build_sets": [{"Key": 0, "Value": "1:0:-1"}]}})",
+                             R"({"boosts": {"boosts": [{"Key": "cash", "Value": [{"id": 2, "count": -1}]}]}})",
+                             R"({"boosts": {"boosts": [{"Key": "cash", "Value": [{"id": 2, "count": 4294967296}]}]}})"})
+        EXPECT_THROW(Read(text), Engine::FormatError) << text;
 }
 
 TEST(SavedBoosts, OnlyWritingOrAskingForTheStateMakesASlot) {
