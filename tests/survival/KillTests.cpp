@@ -257,7 +257,7 @@ TEST_F(Kills, ADeletionCutShortAtAnyWriteIsFinishedAtTheNextStartOrWasNeverBegun
         waitpid(process, &status, 0);
         // The whole deletion has run without the fuse's reaching its end.
         if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) {
-            fmt::print("The deletion wrote {} times.\n", writes);
+            fmt::print("The deletion ended within {} writes.\n", writes);
             break;
         }
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended with status " << status;

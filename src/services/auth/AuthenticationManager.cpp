@@ -183,7 +183,7 @@ Task<> AuthenticationManager::FinishDeletion(std::string account) {
     Logger::LogWarningOnMainThread("Finishing the deletion of the account " + account + ".");
     if (!co_await DeleteFromCloud(account))
         throw Engine::Error(
-            fmt::format("The account {} is being deleted, and the cloud cannot be reached to finish that.", account));
+            fmt::format("The deletion of the account {} is finished once the cloud can be reached.", account));
     DeleteFromThisDevice(account);
     if (const auto current = Accounts().CurrentUser(); current && current->id == account)
         Accounts().SignOut();
