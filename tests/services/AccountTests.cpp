@@ -23,6 +23,8 @@ using Authentication::SignInOption;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
+constexpr const char* TRY_AGAIN = "Failure/Window/Try Again";
+
 struct SharedCloud {
     TemporaryFolder folder;
 
@@ -238,6 +240,11 @@ TEST_F(Accounts, ADeletedSaveStaysDeletedAndAFailedDeletionSaysSo) {
     EXPECT_THAT(game.TakeErrors(), Contains("The saved game could not be deleted."));
     EXPECT_FALSE(game.User()->anonymous);
     EXPECT_FALSE(game.Get(accountSave).is_null());
+    // Nothing had gone, so the next start does not finish the deletion.
+    game.Restart();
+    Begin();
+    EXPECT_EQ(SavePath(), accountSave);
+    EXPECT_EQ(Crystals().Balance(), 111);
 
     deleteAccount("auth");
     EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Failed to login anonymously.")));
@@ -283,6 +290,49 @@ TEST_F(Accounts, PlayAfterADeletionWhoseGuestCouldNotSignInIsKeptOnceSignInWorks
     game.Restart();
     Begin();
     EXPECT_EQ(Crystals().Balance(), 170);
+}
+
+TEST_F(Accounts, ADeletionLeftUnfinishedIsFinishedAtTheNextStartOnceTheCloudCanBeReached) {
+    BeginWith(111);
+    SignIn();
+    const std::string account = game.User()->id;
+    game.Fail("auth");
+    DeleteAccount();
+    game.Kill();
+    ASSERT_THAT(KeysOf(account), Contains("daily_gift/" + account));
+
+    game.Restart();
+    game.Fail("cloud");
+    game.RunUntilShown(TRY_AGAIN);
+    EXPECT_EQ(game.Text("Failure/Window/What"), "You could not be signed in.");
+    EXPECT_THAT(game.Text("Failure/Window/Reason"), HasSubstr(account));
+    game.Fail("cloud", false);
+    game.TakeErrors();
+    Press(TRY_AGAIN);
+    Begin();
+    EXPECT_TRUE(game.User()->anonymous);
+    EXPECT_EQ(Crystals().Balance(), 10);
+    EXPECT_THAT(KeysOf(account), ::testing::IsEmpty());
+}
+
+TEST_F(Accounts, AnAccountSignedInAgainAfterADeletionThatFoundNoGuestKeepsTheGameItTookOver) {
+    BeginWith(111);
+    SignIn();
+    const std::string account = game.User()->id;
+    game.Fail("auth");
+    DeleteAccount();
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Failed to login anonymously.")));
+    game.Fail("auth", false);
+    game.Run(AuthenticationManager::SIGN_IN_RETRY_INTERVAL + 1);
+    ASSERT_TRUE(game.User() && game.User()->anonymous);
+
+    Crystals().SetCrystals(150);
+    SignIn();
+    ASSERT_EQ(game.User()->id, account);
+    game.Restart();
+    Begin();
+    EXPECT_EQ(game.User()->id, account);
+    EXPECT_EQ(Crystals().Balance(), 150);
 }
 
 TEST_F(Accounts, OperationsAreRefusedTooEarlyWhileBusyAndWithoutAProvider) {

@@ -235,6 +235,22 @@ TEST_F(BadDisk, SavingGoesOnOnceThereIsRoomAgain) {
     EXPECT_EQ(Start().Crystals(), 13);
 }
 
+TEST_F(BadDisk, ADeletionThatCannotBeNotedSaysSoAndKeepsTheGame) {
+    const std::string user = player->game.User()->id;
+    {
+        const FullDisk full;
+        for (const char* button : {"Open Settings", "Delete", "Really Delete"}) {
+            player->game.Press(button);
+            player->game.Run(1);
+        }
+    }
+    EXPECT_THAT(player->game.TakeErrors(), AllOf(Contains(HasSubstr("The deletion could not be noted.")),
+                                                 Contains("The saved game could not be deleted.")));
+    player->game.Kill();
+    EXPECT_EQ(Start().Crystals(), 11);
+    EXPECT_EQ(player->game.User()->id, user);
+}
+
 TEST(SlowDisk, TheMainThreadLeavesEverySyncOfPlayToTheWorkers) {
     // Frames cost next to nothing, so very many pass while a worker waits for the disk.
     constexpr double PATIENCE = 1e6;

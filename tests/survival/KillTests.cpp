@@ -1,6 +1,8 @@
 #include "engine/base/Clock.h"
+#include "services/auth/AuthenticationManager.h"
 #include "survival/Player.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -11,6 +13,7 @@
 #include <atomic>
 #include <csignal>
 #include <random>
+#include <regex>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -58,6 +61,18 @@ void Light(const Fuse& fuse) {
     sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
     for (const char* call : {"pwrite", "pwrite64"})
         files->xSetSystemCall(files, call, reinterpret_cast<sqlite3_syscall_ptr>(WriteOrDie));
+}
+
+/// The keys in a table of one of the data folder's files that name the user.
+std::vector<std::string> KeysNaming(const std::filesystem::path& file, const char* table, const std::string& user) {
+    SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement keys(database, fmt::format("SELECT key FROM {} ORDER BY key", table));
+    const std::regex naming("(.*[/_])?" + user + "([/_].*)?");
+    std::vector<std::string> found;
+    while (keys.executeStep())
+        if (std::regex_match(keys.getColumn(0).getString(), naming))
+            found.push_back(keys.getColumn(0).getString());
+    return found;
 }
 
 int Setting(const char* name, int fallback) {
@@ -110,6 +125,7 @@ protected:
 
     Witness* const witness = static_cast<Witness*>(
         mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    std::optional<TemporaryFolder> folder;
 
 private:
     [[noreturn]] void PlayUntilKilled(const Fuse& fuse) const {
@@ -157,8 +173,6 @@ private:
         witness->saved = witness->earned;
         witness->now = Engine::Clock::UtcNow();
     }
-
-    std::optional<TemporaryFolder> folder;
 };
 
 TEST_F(Kills, AtAnyMomentLoseNothingUpToTheLastAutosave) {
@@ -198,6 +212,73 @@ TEST_F(Kills, TheCopyThatAnUnfinishedSignInLeftInTheAccountDoesNotReplaceLaterPl
     player.Earn();
     player.SignIn();
     EXPECT_EQ(player.Crystals(), witness->saved + 1);
+}
+
+TEST_F(Kills, ADeletionCutShortAtAnyWriteIsFinishedAtTheNextStartOrWasNeverBegun) {
+    std::string account;
+    int crystals = 0;
+    {
+        Player player(Options());
+        player.Begin();
+        player.SignIn();
+        player.Earn();
+        account = player.game.User()->id;
+        crystals = player.Crystals();
+        witness->now = Engine::Clock::UtcNow();
+    }
+    const std::string cached = "db_users/" + account + "/";
+    ASSERT_THAT(KeysNaming(folder->Path() / "preferences.db", "preferences", account),
+                ::testing::IsSupersetOf(
+                    {cached + "save", cached + "offer_history", "daily_gift/" + account, "season_pass/" + account}));
+    const TemporaryFolder signedIn;
+    std::filesystem::copy(folder->Path(), signedIn.Path(), std::filesystem::copy_options::recursive);
+
+    // Each kill takes half a second, and the deletion writes some 170 times.
+    const int step = Setting("KILL_STEP", 4);
+    for (int writes = 0;; writes += step) {
+        ASSERT_LT(writes, 400) << "The deletion never ends.";
+        folder.emplace();
+        std::filesystem::copy(signedIn.Path(), folder->Path(), std::filesystem::copy_options::recursive);
+        const pid_t process = fork();
+        ASSERT_GE(process, 0);
+        if (process == 0) {
+            Player player(Options());
+            player.Begin();
+            for (const char* button : {"Open Settings", "Delete"}) {
+                player.game.Press(button);
+                player.game.Run(0.5);
+            }
+            Light({PLAY, writes, writes / step % 2 == 1});
+            player.game.Press("Really Delete");
+            player.game.RunUntil([] { return !Authentication::AuthenticationManager::Instance().Busy(); });
+            _exit(player.game.User() && player.game.User()->id != account ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(process, &status, 0);
+        // The whole deletion has run without the fuse's reaching its end.
+        if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) {
+            fmt::print("The deletion ended within {} writes.\n", writes);
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended with status " << status;
+
+        DriverOptions later = Options();
+        later.at += Engine::TimeSpan::FromSeconds(60);
+        Player player(later);
+        player.Begin();
+        player.game.Run(6);
+        for (const std::string& error : player.game.TakeErrors())
+            ADD_FAILURE() << "Unexpected error line " << writes << " writes in: " << error;
+        ASSERT_TRUE(player.game.User()) << writes << " writes in";
+        if (player.game.User()->id == account) {
+            EXPECT_EQ(player.Crystals(), crystals) << "The deletion was never begun, " << writes << " writes in.";
+            continue;
+        }
+        EXPECT_THAT(KeysNaming(folder->Path() / "preferences.db", "preferences", account), ::testing::IsEmpty())
+            << writes << " writes in";
+        EXPECT_THAT(KeysNaming(folder->Path() / "cloud.db", "nodes", account), ::testing::IsEmpty())
+            << writes << " writes in";
+    }
 }
 
 } // namespace

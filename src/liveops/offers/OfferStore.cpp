@@ -3,6 +3,7 @@
 #include "foundations/Logger.h"
 #include "liveops/offers/OfferHistoryModel.h"
 #include "liveops/offers/OfferListModel.h"
+#include "services/auth/AccountDeletion.h"
 #include "services/database/DatabaseManager.h"
 
 namespace QuillmereGames::Fernhollow::Offers {
@@ -42,6 +43,9 @@ void OfferStore::WriteHistory(const std::string& user, const OfferHistory& histo
 
 Engine::Task<> OfferStore::WriteAfter(Engine::Task<> previous, std::string user, OfferHistoryModel model) {
     co_await previous;
+    // It would bring back the node of an account that is being deleted.
+    if (Authentication::AccountDeletion::IsNoted(user))
+        co_return;
     try {
         co_await DatabaseManager::DefaultDatabase().Set(model, HistoryOf(user));
         Logger::LogOnMainThread("[OFFERS MANAGER] User history saved");

@@ -5,8 +5,10 @@
 #include "model/state/RuntimeData.h"
 #include "model/state/UserTexts.h"
 #include "platform/Preferences.h"
+#include "services/auth/AccountDeletion.h"
 #include "services/auth/Authenticator.h"
 #include "services/database/DatabaseManager.h"
+#include "services/database/FirebaseDatabaseImplementation.h"
 
 #include <fmt/core.h>
 
@@ -18,8 +20,21 @@ using Engine::Task;
 using Runtime::RuntimeData;
 
 namespace {
+
+constexpr const char* NOT_DELETED = "The saved game could not be deleted.";
+
 Platform::Accounts& Accounts() {
     return Engine::Service<Platform::Accounts>();
+}
+
+Platform::Preferences& Preferences() {
+    return Engine::Service<Platform::Preferences>();
+}
+
+/// Every key that begins so.
+void DeleteKeysStartingWith(const std::string& prefix) {
+    for (const std::string& key : Preferences().KeysStartingWith(prefix))
+        Preferences().DeleteKey(key);
 }
 
 /// A sign-in that is cut short can leave a copy of the guest's game in the account while the guest plays on. This
@@ -27,7 +42,15 @@ Platform::Accounts& Accounts() {
 class GuestCopyNote {
 public:
     GuestCopyNote(const Platform::User& guest, const Platform::User& account)
-        : key("guest_copied_" + guest.id + "_to_" + account.id) {}
+        : key(PREFIX + guest.id + "_to_" + account.id) {}
+
+    /// Those of copies from the user and to them.
+    static void DeleteAllNaming(const std::string& user) {
+        DeleteKeysStartingWith(PREFIX + user + "_to_");
+        for (const std::string& key : Preferences().KeysStartingWith(PREFIX))
+            if (key.ends_with("_to_" + user))
+                Preferences().DeleteKey(key);
+    }
 
     void Write() const { Preferences().SetString(key, Runtime::RuntimeData::Instance().LatestTime().ToString()); }
     /// Once the sign-in has ended, since nothing signs the guest in again.
@@ -42,7 +65,7 @@ public:
     }
 
 private:
-    static Platform::Preferences& Preferences() { return Engine::Service<Platform::Preferences>(); }
+    static constexpr const char* PREFIX = "guest_copied_";
 
     std::string key;
 };
@@ -66,6 +89,9 @@ Task<> AuthenticationManager::Init() {
 }
 
 Task<> AuthenticationManager::Initialize() {
+    // Before anyone is signed in or a save is read, so that nothing of a deleted account is loaded and stored again.
+    for (const std::string& account : AccountDeletion::Noted())
+        co_await FinishDeletion(account);
     if (const auto remembered = Accounts().CurrentUser())
         SetUser(*remembered);
     else
@@ -91,6 +117,10 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
 
     std::exception_ptr failure;
     try {
+        // The account may be one of them, and the next start would then delete the game that it takes over now.
+        for (const std::string& account : AccountDeletion::Noted())
+            if (account != guest.id)
+                co_await FinishDeletion(account);
         SetUser(co_await Accounts().SignInWithCredential(std::move(credential)));
         // This device's copy may be older than what another device has stored since, or newer than the cloud's if
         // the cloud could not be reached when it was saved.
@@ -128,12 +158,44 @@ Task<> AuthenticationManager::DeleteAccountAsync() {
     BeginOperation();
     const Engine::Finally end([this] { EndOperation(); });
     const std::string account = user.id;
+    try {
+        co_await AccountDeletion::Note(account);
+    } catch (const std::exception&) {
+        Logger::LogExceptionOnMainThread(std::current_exception(), "The deletion could not be noted.");
+        throw Engine::Error(NOT_DELETED);
+    }
     // The save goes first, behind the saves still on their way to the cloud, and then all else of the account there.
-    if (!co_await RuntimeData::Instance().Delete() || !co_await DeleteFromCloud(account))
-        throw Engine::Error("The saved game could not be deleted.");
+    if (!co_await RuntimeData::Instance().Delete()) {
+        // Nothing of the account has gone, and the player keeps it.
+        AccountDeletion::Remove(account);
+        throw Engine::Error(NOT_DELETED);
+    }
+    // From here on, what fails or is cut short is finished at the next start.
+    if (!co_await DeleteFromCloud(account))
+        throw Engine::Error(NOT_DELETED);
     co_await StartOver();
     // Not before: until a guest is signed in, the old game plays on, and its texts move to that guest.
+    DeleteFromThisDevice(account);
+    AccountDeletion::Remove(account);
+}
+
+Task<> AuthenticationManager::FinishDeletion(std::string account) {
+    Logger::LogWarningOnMainThread("Finishing the deletion of the account " + account + ".");
+    if (!co_await DeleteFromCloud(account))
+        throw Engine::Error(
+            fmt::format("The deletion of the account {} is finished once the cloud can be reached.", account));
+    DeleteFromThisDevice(account);
+    if (const auto current = Accounts().CurrentUser(); current && current->id == account)
+        Accounts().SignOut();
+    AccountDeletion::Remove(account);
+}
+
+void AuthenticationManager::DeleteFromThisDevice(const std::string& account) {
     Runtime::UserTexts::DeleteAllOf(account);
+    GuestCopyNote::DeleteAllNaming(account);
+    // Copies of its nodes that a kill in the cache's own deletion left out of the cache's list.
+    DeleteKeysStartingWith(std::string(Database::FirebaseDatabaseImplementation::CACHE_PREFIX) + "users/" + account +
+                           "/");
 }
 
 Task<bool> AuthenticationManager::DeleteFromCloud(const std::string& account) {

@@ -30,7 +30,8 @@ public:
     const std::string& UserId() const { return user.id; }
     bool IsAnonymous() const { return user.anonymous; }
 
-    /// Puts the remembered user, or a new anonymous one, in place. Calls that overlap share one run.
+    /// Puts the remembered user, or a new anonymous one, in place, once a deletion that was cut short has been
+    /// finished. Calls that overlap share one run.
     Engine::Task<> Init();
 
     /// An account that has a saved game replaces the anonymous game; one that has none takes it over. If anything
@@ -38,7 +39,8 @@ public:
     Engine::Task<> LoginAsync(SignInOption signInOption);
 
     /// Deleting removes everything of the account that the game keeps, in the cloud and on this device, but leaves the
-    /// account itself with the authentication service.
+    /// account itself with the authentication service. It is noted on the disk first, and once the save has gone, the
+    /// next start or sign-in finishes what fails or is cut short.
     ///
     /// Both end as a new anonymous user with a new game. If that user cannot be signed in, the task fails and the game
     /// in memory stays. After a deletion that game is stored nowhere, so a guest is then signed in again every
@@ -53,6 +55,10 @@ private:
     Authenticator& AuthenticatorFor(SignInOption option) const;
     Engine::Task<> MoveGameToAccount(Platform::Credential credential);
     static Engine::Task<bool> DeleteFromCloud(const std::string& account);
+    /// Every step of a deletion, each of which can run again: what a deletion that was cut short or failed left.
+    Engine::Task<> FinishDeletion(std::string account);
+    /// The texts beside its game, the notes of its sign-ins, and any copy of its nodes.
+    static void DeleteFromThisDevice(const std::string& account);
     Engine::Task<> StartOver();
     Engine::Task<> LoginAnonymousAsync();
     Engine::Task<> SignInGuestForUnownedGame();
