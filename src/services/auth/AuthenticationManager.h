@@ -41,8 +41,9 @@ public:
     /// account itself with the authentication service.
     ///
     /// Both end as a new anonymous user with a new game. If that user cannot be signed in, the task fails and the game
-    /// in memory stays. After a deletion that game is stored nowhere, so a guest is then signed in again every
-    /// `SIGN_IN_RETRY_INTERVAL` seconds until one is, and the game is stored as theirs.
+    /// in memory stays; a sign-out then leaves the player signed in as before. After a deletion that game is stored
+    /// nowhere, so a guest is then signed in again every `SIGN_IN_RETRY_INTERVAL` seconds until one is, and the game is
+    /// stored as theirs.
     Engine::Task<> LogoutAsync();
     Engine::Task<> DeleteAccountAsync();
 
@@ -53,7 +54,8 @@ private:
     Authenticator& AuthenticatorFor(SignInOption option) const;
     Engine::Task<> MoveGameToAccount(Platform::Credential credential);
     static Engine::Task<bool> DeleteFromCloud(const std::string& account);
-    Engine::Task<> StartOver();
+    /// Signs in a new guest with a new game. `forgetFirst` lets the device forget the present user even if that fails.
+    Engine::Task<> StartOver(bool forgetFirst);
     Engine::Task<> LoginAnonymousAsync();
     Engine::Task<> SignInGuestForUnownedGame();
     void SetUser(const Platform::User& next);
