@@ -236,7 +236,7 @@ Task<> MainMenusController::RunAccountFlow(std::function<Task<>(AuthenticationMa
         ShowBuildMenu();
         throw;
     } catch (const std::exception& failure) {
-        // The player goes back to where they asked, and reads there that it did not happen.
+        // The player goes back to where they asked, and reads there what became of it.
         if (_settingsMenu) {
             ShowSettings();
             _settingsMenu->ShowFailure(failure.what());
