@@ -8,9 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -35,10 +39,25 @@ struct FatalStart {
     std::string standardError;
     /// The title and the text of the message box, or nothing when none was shown.
     std::optional<std::string> window;
+    /// The program was still there when the test gave up on it.
+    bool stayed = false;
 };
 
-/// Starts a program of the game on a data folder, with SDL's message box replaced by a witness.
-FatalStart StartOn(const std::string& program, const std::filesystem::path& data, bool display) {
+/// Waits for the child to end, or until the deadline, and gives whether it ended.
+bool Reaped(
+    pid_t child, int& status, std::chrono::steady_clock::time_point deadline,
+    const std::function<bool()>& alsoStop = [] { return false; }) {
+    while (std::chrono::steady_clock::now() < deadline && !alsoStop()) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+/// Starts a program of the game on a data folder, with SDL's message box replaced by a witness. The box is closed with
+/// its button, or is sent `signal` when that is not 0.
+FatalStart StartOn(const std::string& program, const std::filesystem::path& data, bool display, int signal = 0) {
     const TemporaryFolder files;
     const auto errors = files.Path() / "stderr", window = files.Path() / "window";
     const auto path = BuiltFile(program);
@@ -56,11 +75,25 @@ FatalStart StartOn(const std::string& program, const std::filesystem::path& data
         execl(path.c_str(), program.c_str(), "--data", data.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
+    // Time enough to start on a loaded machine; the box itself waits for ever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     FatalStart start;
-    waitpid(child, &start.status, 0);
-    start.standardError = Read(errors);
-    if (std::filesystem::exists(window))
+    bool ended = Reaped(child, start.status, deadline, [&] { return std::filesystem::exists(window); });
+    if (!ended && std::filesystem::exists(window)) {
         start.window = Read(window);
+        if (signal != 0)
+            kill(child, signal);
+        else
+            std::filesystem::remove(window);
+        // A quit is prompt, and anything slower is a box that is still up.
+        ended = Reaped(child, start.status, std::chrono::steady_clock::now() + std::chrono::seconds(5));
+    }
+    if (!ended) {
+        start.stayed = true;
+        kill(child, SIGKILL);
+        waitpid(child, &start.status, 0);
+    }
+    start.standardError = Read(errors);
     return start;
 }
 
@@ -85,6 +118,19 @@ TEST(RealGame, AStartThatCannotGoOnSaysWhyOnStandardErrorAndInAWindowWhereThereI
     const auto headless = StartOn("../fernhollow-drive", data.Path(), true);
     EXPECT_EQ(headless.standardError, "fernhollow-drive: " + reason + "\n");
     EXPECT_EQ(headless.window, std::nullopt);
+}
+
+TEST(RealGame, SigtermAndSigintEndTheGameWhileItSaysWhyItCannotStart) {
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    const App::DataFolderLock inUse(data.Path());
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const auto start = StartOn("../fernhollow", data.Path(), true, signal);
+        EXPECT_NE(start.window, std::nullopt) << strsignal(signal);
+        EXPECT_FALSE(start.stayed) << strsignal(signal);
+        // Nothing is left to save, so it ends as the signal would have ended it.
+        EXPECT_TRUE(WIFSIGNALED(start.status) && WTERMSIG(start.status) == signal) << strsignal(signal);
+    }
 }
 
 TEST(RealGame, BuysInAWindowAndKeepsThePurchase) {

@@ -96,7 +96,8 @@ protected:
             const char* waysOut[] = {"Ad/Close",       "Service Dialog/Window/Cancel",
                                      "Cut-out",        "Tutorial/Message",
                                      "Tutorial/Coins", "Tutorial/Start",
-                                     "Keep",           "Window/Close"};
+                                     "Keep",           "Account Failure/Window/OK",
+                                     "Window/Close"};
             const auto way = std::ranges::find_if(waysOut, [&](const char* path) { return game.IsShown(path); });
             if (way == std::end(waysOut) && Screen() == "Build Menu")
                 return true;
@@ -111,9 +112,9 @@ protected:
 };
 
 TEST_P(RandomPlay, NeverBreaksTheGame) {
-    const std::regex expected(
-        "cannot be reached|canceled|Purchase failed|Failed to load video|failed to display|"
-        "could not be deleted|Failed to login|Failed to fetch|Can't spend more|already requested");
+    const std::regex expected("cannot be reached|canceled|Purchase failed|Failed to load video|failed to display|"
+                              "could not be deleted|nothing has changed|account is deleted|Failed to login|"
+                              "Failed to fetch|Can't spend more|already requested");
     game.Config("interstitial_interval", "60");
     if (GetParam() % 2 == 0)
         Begin();

@@ -63,6 +63,16 @@ protected:
         Begin();
     }
 
+    /// What the settings window says of an account change that failed. The window is closed afterwards.
+    std::string TakeFailure() {
+        EXPECT_EQ(Screen(), "Settings");
+        const std::string said = game.Text("Account Failure/Window/Text");
+        Press("Account Failure/Window/OK");
+        EXPECT_FALSE(game.IsShown("Account Failure"));
+        Press("Settings/Window/Close");
+        return said;
+    }
+
     std::string SavePath() const { return "users/" + game.User()->id + "/save"; }
 
     /// The keys of this phone's preferences that name the user.
@@ -168,12 +178,42 @@ TEST_F(Accounts, ASignInThatFailsAnywhereLeavesTheGuestAndBothGamesAlone) {
             EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Sign in failed.")));
         }
         game.Run(6);
+        if (!failing.empty())
+            EXPECT_EQ(TakeFailure(), "The sign-in failed, and nothing has changed.") << failing;
         EXPECT_EQ(Screen(), "Build Menu") << failing;
         EXPECT_EQ(game.User()->id, guest) << failing;
         EXPECT_EQ(Crystals().Balance(), 111) << failing;
     }
     SignIn();
     EXPECT_EQ(Crystals().Balance(), 222);
+}
+
+TEST_F(Accounts, ASignOutOrADeletionThatFailsSaysSoInTheSettingsWindowAndLeavesThePlayerSignedIn) {
+    const std::tuple<const char*, std::vector<const char*>, const char*> cases[] = {
+        {"auth", {"Open Settings", "Sign Out"}, "The sign-out failed, and nothing has changed."},
+        {"cloud", {"Open Settings", "Delete", "Really Delete"}, "The saved game could not be deleted."},
+    };
+    BeginWith(111);
+    SignIn();
+    const std::string account = game.User()->id, save = SavePath();
+    for (const auto& [failing, taps, said] : cases) {
+        game.Fail(failing);
+        for (const char* button : taps)
+            Press(button);
+        FinishLoading();
+        EXPECT_EQ(TakeFailure(), said);
+        game.Fail(failing, false);
+        game.TakeErrors();
+        game.Run(6);
+        ASSERT_TRUE(game.User()) << said;
+        EXPECT_EQ(game.User()->id, account) << said;
+        EXPECT_EQ(game.Get(save)["currencies"]["crystals"], 111) << said;
+    }
+    // Also on the next start, which finds the user that the device remembers.
+    game.Restart();
+    Begin();
+    EXPECT_EQ(game.User()->id, account);
+    EXPECT_EQ(Crystals().Balance(), 111);
 }
 
 TEST_F(Accounts, AnAccountsUnreadableSaveIsNotWrittenOver) {
@@ -237,6 +277,7 @@ TEST_F(Accounts, ADeletedSaveStaysDeletedAndAFailedDeletionSaysSo) {
     };
 
     deleteAccount("cloud");
+    EXPECT_EQ(TakeFailure(), "The saved game could not be deleted.");
     EXPECT_THAT(game.TakeErrors(), Contains("The saved game could not be deleted."));
     EXPECT_FALSE(game.User()->anonymous);
     EXPECT_FALSE(game.Get(accountSave).is_null());
@@ -247,6 +288,7 @@ TEST_F(Accounts, ADeletedSaveStaysDeletedAndAFailedDeletionSaysSo) {
     EXPECT_EQ(Crystals().Balance(), 111);
 
     deleteAccount("auth");
+    TakeFailure();
     EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Failed to login anonymously.")));
     game.Restart();
     Begin();
@@ -268,6 +310,8 @@ TEST_F(Accounts, PlayAfterADeletionWhoseGuestCouldNotSignInIsKeptOnceSignInWorks
     game.Fail("auth");
     DeleteAccount();
     EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Failed to login anonymously.")));
+    EXPECT_EQ(TakeFailure(),
+              "The account is deleted, and this game is saved again as soon as a guest can be signed in.");
     EXPECT_EQ(Screen(), "Build Menu");
 
     Crystals().SetCrystals(150);

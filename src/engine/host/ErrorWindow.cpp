@@ -19,7 +19,11 @@ bool StartVideoOnDisplay() {
 bool ShowErrorWindow(const std::string& title, const std::string& text) {
     // Looking for a display where the desktop names none only adds lines of its own to standard error.
     const bool named = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
-    if (!named || !StartVideoOnDisplay())
+    // The box reads no quit events, so SIGINT and SIGTERM keep their usual effect and end the process.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const bool started = named && StartVideoOnDisplay();
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    if (!started)
         return false;
     const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -9,8 +9,8 @@ namespace QuillmereGames::Fernhollow::Engine {
 /// caller ends the video with `SDL_QuitSubSystem(SDL_INIT_VIDEO)`.
 bool StartVideoOnDisplay();
 
-/// Shows the text in a window of its own and waits until the player closes it. Where there is no display it shows
-/// nothing and gives false at once.
+/// Shows the text in a window of its own and waits until the player closes it; SIGINT and SIGTERM end the process
+/// meanwhile. Where there is no display it shows nothing and gives false at once.
 bool ShowErrorWindow(const std::string& title, const std::string& text);
 
 } // namespace QuillmereGames::Fernhollow::Engine

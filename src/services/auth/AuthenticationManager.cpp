@@ -69,6 +69,18 @@ private:
 
     std::string key;
 };
+
+/// Puts the player's own sentence in place of a failure that the log has already told in full. A cancellation stays
+/// what it is, since the player asked for it.
+[[noreturn]] void ThrowForPlayer(const std::exception_ptr& failure, const char* sentence) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Engine::OperationCanceled&) {
+        throw;
+    } catch (...) {
+        throw Engine::Error(sentence);
+    }
+}
 } // namespace
 
 COMPONENT(AuthenticationManager);
@@ -144,14 +156,23 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
     Logger::LogExceptionOnMainThread(failure, "Sign in failed.");
     Accounts().RevertSignIn();
     SetUser(guest);
-    co_await data->ReplaceSave(guestSave);
-    std::rethrow_exception(failure);
+    try {
+        co_await data->ReplaceSave(guestSave);
+    } catch (const std::exception&) {
+        // The guest's game is current again; the database has logged why it is not stored, and the autosave retries.
+    }
+    ThrowForPlayer(failure, "The sign-in failed, and nothing has changed.");
 }
 
 Task<> AuthenticationManager::LogoutAsync() {
     BeginOperation();
     const Engine::Finally end([this] { EndOperation(); });
-    co_await StartOver();
+    try {
+        // The account stays remembered until a guest takes its place, so that a failure leaves the player in it.
+        co_await StartOver(false);
+    } catch (...) {
+        ThrowForPlayer(std::current_exception(), "The sign-out failed, and nothing has changed.");
+    }
 }
 
 Task<> AuthenticationManager::DeleteAccountAsync() {
@@ -173,7 +194,12 @@ Task<> AuthenticationManager::DeleteAccountAsync() {
     // From here on, what fails or is cut short is finished at the next start.
     if (!co_await DeleteFromCloud(account))
         throw Engine::Error(NOT_DELETED);
-    co_await StartOver();
+    try {
+        co_await StartOver(true);
+    } catch (...) {
+        ThrowForPlayer(std::current_exception(),
+                       "The account is deleted, and this game is saved again as soon as a guest can be signed in.");
+    }
     // Not before: until a guest is signed in, the old game plays on, and its texts move to that guest.
     DeleteFromThisDevice(account);
     AccountDeletion::Remove(account);
@@ -204,9 +230,11 @@ Task<bool> AuthenticationManager::DeleteFromCloud(const std::string& account) {
         Database::DatabaseSettings("users/" + account, std::nullopt));
 }
 
-Task<> AuthenticationManager::StartOver() {
-    loggedIn = false;
-    Accounts().SignOut();
+Task<> AuthenticationManager::StartOver(bool forgetFirst) {
+    if (forgetFirst) {
+        loggedIn = false;
+        Accounts().SignOut();
+    }
     try {
         co_await LoginAnonymousAsync();
     } catch (...) {

@@ -43,8 +43,9 @@ public:
     /// next start or sign-in finishes what fails or is cut short.
     ///
     /// Both end as a new anonymous user with a new game. If that user cannot be signed in, the task fails and the game
-    /// in memory stays. After a deletion that game is stored nowhere, so a guest is then signed in again every
-    /// `SIGN_IN_RETRY_INTERVAL` seconds until one is, and the game is stored as theirs.
+    /// in memory stays; a sign-out then leaves the player signed in as before. After a deletion that game is stored
+    /// nowhere, so a guest is then signed in again every `SIGN_IN_RETRY_INTERVAL` seconds until one is, and the game is
+    /// stored as theirs.
     Engine::Task<> LogoutAsync();
     Engine::Task<> DeleteAccountAsync();
 
@@ -59,7 +60,8 @@ private:
     Engine::Task<> FinishDeletion(std::string account);
     /// The texts beside its game, the notes of its sign-ins, and any copy of its nodes.
     static void DeleteFromThisDevice(const std::string& account);
-    Engine::Task<> StartOver();
+    /// Signs in a new guest with a new game. `forgetFirst` lets the device forget the present user even if that fails.
+    Engine::Task<> StartOver(bool forgetFirst);
     Engine::Task<> LoginAnonymousAsync();
     Engine::Task<> SignInGuestForUnownedGame();
     void SetUser(const Platform::User& next);

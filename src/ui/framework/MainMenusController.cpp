@@ -236,8 +236,17 @@ Task<> MainMenusController::RunAccountFlow(std::function<Task<>(AuthenticationMa
     const Engine::Finally ended([this] { --loadingFlows; });
     try {
         co_await operation(AuthenticationManager::Instance());
-    } catch (...) {
+    } catch (const Engine::OperationCanceled&) {
         ShowBuildMenu();
+        throw;
+    } catch (const std::exception& failure) {
+        // The player goes back to where they asked, and reads there what became of it.
+        if (_settingsMenu) {
+            ShowSettings();
+            _settingsMenu->ShowFailure(failure.what());
+        } else {
+            ShowBuildMenu();
+        }
         throw;
     }
     co_await SwitchLevel(Runtime::RuntimeData::Instance().Levels().OpenedBuildSet);

@@ -18,7 +18,8 @@ void SettingsMenu::Describe(Engine::Fields<SettingsMenu>& fields) {
     fields.Inherit<AnimatedPopupMenu>();
     FIELDS(OnLogIn, OnLogOut, OnDeleteAccount, _musicEnabledButton, _soundEnabledButton, _vibrationEnabledButton,
            _loginButton, _logoutButton, _deleteAccountButton, _musicEnabledCross, _soundEnabledCross,
-           _vibrationEnabledCross, _loginBtnContainer, _logoutBtnContainer, _deleteQuestion, _idText);
+           _vibrationEnabledCross, _loginBtnContainer, _logoutBtnContainer, _deleteQuestion, _idText, _failure,
+           _failureText);
 }
 
 void SettingsMenu::Start() {
@@ -58,8 +59,14 @@ void SettingsMenu::Update(float) {
 
 void SettingsMenu::OnCloseAnimationFinished() {
     AnimatedPopupMenu::OnCloseAnimationFinished();
-    if (_deleteQuestion)
-        _deleteQuestion->SetActive(false);
+    for (const auto& panel : {_deleteQuestion, _failure})
+        if (panel)
+            panel->SetActive(false);
+}
+
+void SettingsMenu::ShowFailure(const std::string& text) {
+    _failureText->SetText(text);
+    _failure->SetActive(true);
 }
 
 void SettingsMenu::ShowSignedIn(bool signedIn) const {

@@ -10,7 +10,7 @@ class Label;
 namespace QuillmereGames::Fernhollow::UserInterface {
 
 /// The switches for music, sound and vibration, which are not stored, and the account buttons, which only raise
-/// events. A switch is on while the cross over it is hidden.
+/// events. A switch is on while the cross over it is hidden. An account change that fails comes back here to say why.
 class SettingsMenu : public AnimatedPopupMenu {
 public:
     static void Describe(Engine::Fields<SettingsMenu>& fields);
@@ -20,6 +20,9 @@ public:
     bool VibrationEnabled() const { return !_vibrationEnabledCross->ActiveSelf(); }
 
     Engine::Event<> OnLogIn, OnLogOut, OnDeleteAccount;
+
+    /// Opens the panel that tells the player why the account change failed, in a sentence written for them.
+    void ShowFailure(const std::string& text);
 
 private:
     void Start() override;
@@ -32,8 +35,8 @@ private:
         _logoutButton, _deleteAccountButton;
     Engine::Ref<Engine::SceneObject> _musicEnabledCross, _soundEnabledCross, _vibrationEnabledCross, _loginBtnContainer,
         _logoutBtnContainer;
-    Engine::Ref<Engine::SceneObject> _deleteQuestion; ///< Closes with the popup, however that is left.
-    Engine::Ref<Engine::Label> _idText;
+    Engine::Ref<Engine::SceneObject> _deleteQuestion, _failure; ///< Close with the popup, however that is left.
+    Engine::Ref<Engine::Label> _idText, _failureText;
 };
 
 } // namespace QuillmereGames::Fernhollow::UserInterface
