@@ -365,6 +365,7 @@ TEST_F(Accounts, AnAccountSignedInAgainAfterADeletionThatFoundNoGuestKeepsTheGam
     const std::string account = game.User()->id;
     game.Fail("auth");
     DeleteAccount();
+    EXPECT_THAT(TakeFailure(), HasSubstr("as soon as a guest can be signed in"));
     EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Failed to login anonymously.")));
     game.Fail("auth", false);
     game.Run(AuthenticationManager::SIGN_IN_RETRY_INTERVAL + 1);
