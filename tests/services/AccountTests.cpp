@@ -336,6 +336,31 @@ TEST_F(Accounts, PlayAfterADeletionWhoseGuestCouldNotSignInIsKeptOnceSignInWorks
     EXPECT_EQ(Crystals().Balance(), 170);
 }
 
+TEST_F(Accounts, PurchasesAndAccountChangesAfterADeletionWhoseGuestCouldNotSignInLogNoError) {
+    BeginWith(111);
+    game.Fail("auth");
+    DeleteAccount();
+    EXPECT_THAT(TakeFailure(), HasSubstr("as soon as a guest can be signed in"));
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Failed to login anonymously.")));
+
+    // Each of these saves the game at once, and there is nobody yet to save it for.
+    Press("Store Tab");
+    Press("crystals_0/Buy");
+    Press("Confirm");
+    EXPECT_EQ(Crystals().Balance(), 111 + 50);
+    OpenPicker();
+    game.Press("Robin");
+    game.Run(1);
+    EXPECT_EQ(TakeFailure(), "The sign-in failed, and nothing has changed.");
+    EXPECT_THAT(game.TakeErrors(),
+                ::testing::ElementsAre(HasSubstr("Sign in failed."), HasSubstr("nothing has changed")));
+
+    game.Fail("auth", false);
+    game.Run(AuthenticationManager::SIGN_IN_RETRY_INTERVAL + 1);
+    ASSERT_TRUE(game.User() && game.User()->anonymous);
+    EXPECT_EQ(game.Get(SavePath())["currencies"]["crystals"], 161);
+}
+
 TEST_F(Accounts, ADeletionLeftUnfinishedIsFinishedAtTheNextStartOnceTheCloudCanBeReached) {
     BeginWith(111);
     SignIn();

@@ -123,6 +123,9 @@ void RuntimeData::MakeCurrent(std::shared_ptr<RuntimeModel> save, std::string us
 
 Engine::Task<> RuntimeData::Save() {
     co_await Engine::WaitUntil([this] { return MaySave(); });
+    // A game whose save was deleted is stored by the guest who takes it over, and by nobody before.
+    if (initialized && owner.empty())
+        co_return;
     co_await Store();
 }
 

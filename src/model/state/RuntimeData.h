@@ -67,7 +67,8 @@ public:
     /// there but cannot be read with an `UnreadableSaveError`.
     Engine::Task<> Load(WaitReport waiting = {});
 
-    /// The local copy is written before this returns; the task follows the write to the cloud.
+    /// The local copy is written before this returns; the task follows the write to the cloud. A document without an
+    /// owner is not stored.
     Engine::Task<> Save();
 
     /// The user's save, or null if there is none, without making it current. A read that fails fails the task.
