@@ -137,7 +137,7 @@ private:
     }
 
     struct Snapshot {
-        std::string user;
+        std::string owner;
         std::shared_ptr<Runtime::IRuntimeModel> save;
         int game = 0;
         std::string giftPeriod;
@@ -184,9 +184,10 @@ private:
         const auto& data = Runtime::RuntimeData::Instance();
         if (!data.Initialized())
             return now;
-        now.user = data.UserId();
+        // While an account change is under way, the document may still be the one that it replaces.
+        now.owner = data.Owner();
         now.save = data.CurrentSave();
-        now.game = GameOf(now.user, now.save);
+        now.game = GameOf(now.owner, now.save);
         if (const auto* gift = DailyGift::DailyGiftManager::Instance()) {
             now.giftPeriod = gift->LastGiftResetTime().ToString();
             now.giftStep = gift->CurrentStep();
@@ -200,12 +201,19 @@ private:
         return now;
     }
 
-    /// The same game keeps its number when it moves from a guest to an account, and on every later start.
-    int GameOf(const std::string& user, const std::shared_ptr<Runtime::IRuntimeModel>& save) {
-        if (const auto known = games.find(user); known != games.end())
-            return known->second;
-        const int game = before.save == save && before.game != 0 ? before.game : ++gamesSeen;
-        return games[user] = game;
+    /// The same game keeps its number when it moves from a guest to an account, and on every later start. An account
+    /// whose game was deleted takes over the guest's, which is another game than the one it had.
+    int GameOf(const std::string& owner, const std::shared_ptr<Runtime::IRuntimeModel>& save) {
+        int game = 0;
+        if (before.save == save && before.game != 0)
+            game = before.game;
+        else if (const auto known = games.find(owner); known != games.end())
+            game = known->second;
+        else
+            game = ++gamesSeen;
+        if (!owner.empty())
+            games[owner] = game;
+        return game;
     }
 
     void FollowUnlocks(const Snapshot& now) {

@@ -42,6 +42,9 @@ public:
     /// Whether the current document is stored under some user. It is not once that user's save has been deleted, until
     /// the next `Load` or `ReplaceSave`.
     bool CurrentSaveHasOwner() const { return !owner.empty(); }
+    /// Whose the current document is. During an account change it stays the old user until the new document is in
+    /// place, whatever `UserId` says.
+    const std::string& Owner() const { return owner; }
 
     /// Whose save is loaded, fetched, replaced or deleted next. Those operations wait while it is blank.
     const std::string& UserId() const { return userId; }
