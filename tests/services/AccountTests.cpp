@@ -338,6 +338,7 @@ TEST_F(Accounts, PlayAfterADeletionWhoseGuestCouldNotSignInIsKeptOnceSignInWorks
 
 TEST_F(Accounts, PurchasesAndAccountChangesAfterADeletionWhoseGuestCouldNotSignInLogNoError) {
     BeginWith(111);
+    const std::string deleted = game.User()->id;
     game.Fail("auth");
     DeleteAccount();
     EXPECT_THAT(TakeFailure(), HasSubstr("as soon as a guest can be signed in"));
@@ -359,6 +360,9 @@ TEST_F(Accounts, PurchasesAndAccountChangesAfterADeletionWhoseGuestCouldNotSignI
     game.Run(AuthenticationManager::SIGN_IN_RETRY_INTERVAL + 1);
     ASSERT_TRUE(game.User() && game.User()->anonymous);
     EXPECT_EQ(game.Get(SavePath())["currencies"]["crystals"], 161);
+    // The failed sign-in gave the game back to nobody, and not to the deleted account.
+    EXPECT_EQ(game.Get("users/" + deleted), nullptr);
+    EXPECT_FALSE(Engine::Service<Platform::Preferences>().HasKey("db_users/" + deleted + "/save"));
 }
 
 TEST_F(Accounts, ADeletionLeftUnfinishedIsFinishedAtTheNextStartOnceTheCloudCanBeReached) {

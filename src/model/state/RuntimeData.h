@@ -70,6 +70,10 @@ public:
     /// there but cannot be read with an `UnreadableSaveError`.
     Engine::Task<> Load(WaitReport waiting = {});
 
+    /// Makes `save` current without an owner, as the game is after its user's save was deleted: it is stored again only
+    /// once a new user takes it over.
+    void KeepUnowned(std::shared_ptr<RuntimeModel> save) { MakeCurrent(std::move(save), {}); }
+
     /// The local copy is written before this returns; the task follows the write to the cloud. A document without an
     /// owner is not stored.
     Engine::Task<> Save();

@@ -126,6 +126,8 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
     const Engine::Ref data = &RuntimeData::Instance();
     const Platform::User guest = user;
     const auto guestSave = data->CurrentSave();
+    // Not where the guest's save was deleted with its account: the game then waits for a new guest.
+    const bool guestOwnsTheGame = data->CurrentSaveHasOwner();
 
     std::exception_ptr failure;
     try {
@@ -156,10 +158,15 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
     Logger::LogExceptionOnMainThread(failure, "Sign in failed.");
     Accounts().RevertSignIn();
     SetUser(guest);
-    try {
-        co_await data->ReplaceSave(guestSave);
-    } catch (const std::exception&) {
-        // The guest's game is current again; the database has logged why it is not stored, and the autosave retries.
+    if (!guestOwnsTheGame) {
+        data->KeepUnowned(guestSave);
+    } else {
+        try {
+            co_await data->ReplaceSave(guestSave);
+        } catch (const std::exception&) {
+            // The guest's game is current again; the database has logged why it is not stored, and the autosave
+            // retries.
+        }
     }
     ThrowForPlayer(failure, "The sign-in failed, and nothing has changed.");
 }
