@@ -8,11 +8,9 @@
 #include "services/auth/Authenticator.h"
 #include "services/auth/FirebaseHelpers.h"
 #include "services/auth/NoncenseGenerator.h"
+#include "support/StoredKeys.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
-
-#include <regex>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -77,14 +75,7 @@ protected:
 
     /// The keys of this phone's preferences that name the user.
     std::vector<std::string> KeysOf(const std::string& user) const {
-        SQLite::Database preferences((game.DataFolder() / "preferences.db").string(), SQLite::OPEN_READONLY);
-        SQLite::Statement keys(preferences, "SELECT key FROM preferences ORDER BY key");
-        const std::regex naming("(.*[/_])?" + user + "([/_].*)?");
-        std::vector<std::string> found;
-        while (keys.executeStep())
-            if (std::regex_match(keys.getColumn(0).getString(), naming))
-                found.push_back(keys.getColumn(0).getString());
-        return found;
+        return KeysNaming(game.DataFolder() / "preferences.db", "preferences", user);
     }
 
     void DeleteAccount() {

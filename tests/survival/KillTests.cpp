@@ -1,8 +1,8 @@
 #include "engine/base/Clock.h"
 #include "services/auth/AuthenticationManager.h"
+#include "support/StoredKeys.h"
 #include "survival/Player.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -13,7 +13,6 @@
 #include <atomic>
 #include <csignal>
 #include <random>
-#include <regex>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -61,18 +60,6 @@ void Light(const Fuse& fuse) {
     sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
     for (const char* call : {"pwrite", "pwrite64"})
         files->xSetSystemCall(files, call, reinterpret_cast<sqlite3_syscall_ptr>(WriteOrDie));
-}
-
-/// The keys in a table of one of the data folder's files that name the user.
-std::vector<std::string> KeysNaming(const std::filesystem::path& file, const char* table, const std::string& user) {
-    SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
-    SQLite::Statement keys(database, fmt::format("SELECT key FROM {} ORDER BY key", table));
-    const std::regex naming("(.*[/_])?" + user + "([/_].*)?");
-    std::vector<std::string> found;
-    while (keys.executeStep())
-        if (std::regex_match(keys.getColumn(0).getString(), naming))
-            found.push_back(keys.getColumn(0).getString());
-    return found;
 }
 
 int Setting(const char* name, int fallback) {
