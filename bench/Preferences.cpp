@@ -10,8 +10,8 @@
 #include "model/state/RuntimeData.h"
 #include "platform/local/LocalPreferences.h"
 #include "services/database/FirebaseDatabaseImplementation.h"
+#include "support/DiskStandIn.h"
 #include "support/Folders.h"
-#include "support/SyncWitness.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -77,7 +77,7 @@ void CompleteEveryIsland(const Runtime::RuntimeData& save) {
 void StoreSave(benchmark::State& state, std::chrono::microseconds syncDelay) {
     // Frames cost next to nothing, so very many may pass while a worker reads the island.
     constexpr double PATIENCE = 1e6;
-    SyncWitness::Install();
+    DiskStandIn::Install();
     DriverOptions options;
     options.lockstepWorkers = false;
     options.pastTutorial = true;
@@ -88,9 +88,9 @@ void StoreSave(benchmark::State& state, std::chrono::microseconds syncDelay) {
     CompleteEveryIsland(save);
     game.Await(Stored(save.Save()));
 
-    SyncWitness::SetDelay(syncDelay);
-    const Engine::Finally undelay([] { SyncWitness::SetDelay({}); });
-    SyncWitness::Watch(std::this_thread::get_id());
+    DiskStandIn::SetDelay(syncDelay);
+    const Engine::Finally undelay([] { DiskStandIn::SetDelay({}); });
+    DiskStandIn::Watch(std::this_thread::get_id());
     double mainThreadSeconds = 0;
     for ([[maybe_unused]] auto autosave : state) {
         const SteadyClock::time_point start = SteadyClock::now();
@@ -107,7 +107,7 @@ void StoreSave(benchmark::State& state, std::chrono::microseconds syncDelay) {
             break;
         }
     }
-    const SyncWitness::Counts syncs = SyncWitness::Taken();
+    const DiskStandIn::Counts syncs = DiskStandIn::Taken();
     state.counters["main_thread_ms"] = Counter(1000 * mainThreadSeconds, Counter::kAvgIterations);
     state.counters["main_thread_syncs"] = Counter(syncs.watched, Counter::kAvgIterations);
     state.counters["other_syncs"] = Counter(syncs.others, Counter::kAvgIterations);

@@ -2,7 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "platform/Preferences.h"
-#include "support/SyncWitness.h"
+#include "support/DiskStandIn.h"
 #include "survival/Player.h"
 
 #include <gmock/gmock.h>
@@ -254,9 +254,9 @@ TEST_F(BadDisk, ADeletionThatCannotBeNotedSaysSoAndKeepsTheGame) {
 TEST(SlowDisk, TheMainThreadLeavesEverySyncOfPlayToTheWorkers) {
     // Frames cost next to nothing, so very many pass while a worker waits for the disk.
     constexpr double PATIENCE = 1e6;
-    SyncWitness::Install();
+    DiskStandIn::Install();
     // As on a busy hard disk.
-    SyncWitness::SetDelay(std::chrono::milliseconds(20));
+    DiskStandIn::SetDelay(std::chrono::milliseconds(20));
     TemporaryFolder folder;
     DriverOptions options;
     options.dataFolder = folder.Path();
@@ -264,14 +264,14 @@ TEST(SlowDisk, TheMainThreadLeavesEverySyncOfPlayToTheWorkers) {
     options.lockstepWorkers = false;
     Driver game(options);
     game.RunUntilShown("Items/Campfire", PATIENCE);
-    SyncWitness::Watch(std::this_thread::get_id());
+    DiskStandIn::Watch(std::this_thread::get_id());
     for (int autosave = 1; autosave <= 4; ++autosave) {
         Currencies::CrystalsController::Instance().SetCrystals(70 + autosave);
         game.Run(5.2);
     }
     const auto stored = Engine::Service<Platform::Preferences>().Stored();
     game.RunUntil([&] { return stored.IsDone(); }, PATIENCE);
-    const SyncWitness::Counts syncs = SyncWitness::Taken();
+    const DiskStandIn::Counts syncs = DiskStandIn::Taken();
     EXPECT_EQ(syncs.watched, 0);
     EXPECT_GT(syncs.others, 0);
 
