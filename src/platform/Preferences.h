@@ -10,8 +10,9 @@
 namespace QuillmereGames::Fernhollow::Platform {
 
 /// The device's key-value store, usable from any thread. A change is seen by every read at once, and reaches the disk
-/// soon after, in the order of the changes, without the calling thread waiting for it. A change that cannot be stored
-/// throws nothing: `Stored` tells of it, and the value stays in memory until it is stored with its next change.
+/// soon after, in the order of the changes, without the calling thread waiting for it. A change that the disk refuses
+/// throws nothing: it stays in memory and goes again with the next change of any key, with `Stored`, and when the
+/// store closes, until the disk takes it. `Refusal` and `Stored` tell of it meanwhile.
 class Preferences {
 public:
     virtual ~Preferences() = default;
@@ -28,15 +29,20 @@ public:
     /// Every key that begins with `prefix`, damaged ones too, in order.
     virtual std::vector<std::string> KeysStartingWith(const std::string& prefix) const = 0;
 
-    /// Done once every change asked for so far has reached the disk. Fails with an error that names the file if the
-    /// latest of them could not be stored.
+    /// Done once every change made before the call is on the disk. If one of them is not, because the disk refused the
+    /// write that took it, fails with that write's error, which names the file, however many writes come after. Each
+    /// call tries anew what was refused before it.
     virtual Engine::Task<> Stored() { co_return; }
+
+    /// Why the disk refused the latest write, while what it refused waits in memory; nothing once a write is stored.
+    virtual std::optional<std::string> Refusal() const { return std::nullopt; }
 
     /// The file that holds the preferences, for messages; else empty.
     virtual std::string File() const { return {}; }
 
-    /// Stores the changes that `changes` makes in one step, so that a kill keeps all of them or none. Where the store
-    /// cannot, they are stored one by one.
+    /// Stores the changes that `changes` makes in one step, so that a kill or a refusing disk keeps all of them or
+    /// none. If `changes` throws, what it changed is taken back, also within an outer group that catches it. Where the
+    /// store cannot keep them together, they are stored one by one.
     virtual void Together(const std::function<void()>& changes) { changes(); }
 
     /// Where the store keeps the damaged file that it found at its start and replaced with an empty one; else empty.

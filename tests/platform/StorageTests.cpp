@@ -60,10 +60,37 @@ TEST(LocalPreferences, ChangesMadeTogetherStayOrGoTogether) {
                      Engine::Error);
         EXPECT_EQ(preferences.GetString("claim"), "taken");
         EXPECT_EQ(preferences.GetString("reward"), "paid");
+
+        // An inner group that fails is taken back, even where the outer one goes on.
+        preferences.Together([&] {
+            preferences.SetString("claim", "taken again");
+            try {
+                preferences.Together([&] {
+                    preferences.SetString("reward", "paid twice");
+                    preferences.SetString("bonus", "paid");
+                    throw Engine::Error("stopped half way");
+                });
+            } catch (const Engine::Error&) {
+            }
+        });
+        EXPECT_EQ(preferences.GetString("reward"), "paid");
+        EXPECT_FALSE(preferences.HasKey("bonus"));
+
+        // A group of another store within leaves this one's group gathering.
+        LocalPreferences other(folder.Path() / "other.db");
+        EXPECT_THROW(preferences.Together([&] {
+            other.Together([&] { other.SetString("elsewhere", "x"); });
+            preferences.SetString("reward", "paid twice");
+            throw Engine::Error("stopped half way");
+        }),
+                     Engine::Error);
+        EXPECT_EQ(preferences.GetString("reward"), "paid");
+        EXPECT_EQ(other.GetString("elsewhere"), "x");
     }
     const LocalPreferences reopened(folder.Path() / "p.db");
-    EXPECT_EQ(reopened.GetString("claim"), "taken");
+    EXPECT_EQ(reopened.GetString("claim"), "taken again");
     EXPECT_EQ(reopened.GetString("reward"), "paid");
+    EXPECT_FALSE(reopened.HasKey("bonus"));
 }
 
 /// Runs SQL on a file while no store has it open, as a disk or an older version of the game would change it.

@@ -11,8 +11,9 @@ public:
     /// Raised when a season changes.
     static Engine::Event<>& ForceSave() { return Engine::GameLocal<SaveEvents>().forceSave; }
 
-    /// Whether the latest save could not be kept on this device. The next one that is kept clears it.
-    static bool SavingFails() { return Engine::GameLocal<SaveEvents>().savingFails; }
+    /// Whether anything could not be kept on this device: the disk refused the latest write of the preferences, with
+    /// what it took still waiting in memory, or the latest save failed before it reached them.
+    static bool SavingFails();
     static void SetSavingFails(bool fails) { Engine::GameLocal<SaveEvents>().savingFails = fails; }
 
     /// Whether the game goes on from the cloud's copy because this device's copy was lost, until the player has seen

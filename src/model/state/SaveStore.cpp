@@ -54,17 +54,6 @@ Engine::Task<> ClearFlag(std::string path) {
     }
 }
 
-/// Tells the player while this device's copy cannot be stored, once the disk has said so.
-Engine::Task<> NoteWhetherStored() {
-    try {
-        co_await Engine::Service<Platform::Preferences>().Stored();
-        SaveEvents::SetSavingFails(false);
-    } catch (const std::exception&) {
-        // The preferences have logged it, naming the file.
-        SaveEvents::SetSavingFails(true);
-    }
-}
-
 /// The save in this device's copy, if it can be read.
 struct LocalCopy {
     std::shared_ptr<RuntimeModel> save;
@@ -212,10 +201,10 @@ Engine::Task<> SaveStore::Write(const std::string& user, const RuntimeModel& sav
     const std::string path = PathOf(user, SAVE_PATH);
     Json document = ToJson(save);
     // A full disk must not keep the save from the cloud. The next start would still find the older copy here, though,
-    // so the player hears of it.
+    // so the player hears of it: the preferences tell of a refused write until it is stored.
     try {
         TheDatabase().Cache().Write(path, JsonText::WriteIndented(document));
-        NoteWhetherStored().Forget();
+        SaveEvents::SetSavingFails(false);
     } catch (...) {
         Engine::Log::Exception(std::current_exception());
         SaveEvents::SetSavingFails(true);

@@ -34,7 +34,7 @@ public:
     Engine::Task<std::shared_ptr<RuntimeModel>> Read(std::string user, Source source);
 
     /// The local copy is on its way to the disk before this returns, ahead of any later change of the preferences, and
-    /// `SaveEvents::SavingFails` tells whether it could be stored once the disk has answered.
+    /// `SaveEvents::SavingFails` tells while it could not be stored.
     Engine::Task<> Write(const std::string& user, const RuntimeModel& save);
 
     /// Gives whether the save is gone.

@@ -11,8 +11,11 @@
 #include <fmt/core.h>
 #include <zlib.h>
 
-#include <deque>
+#include <atomic>
+#include <map>
+#include <mutex>
 #include <set>
+#include <utility>
 
 namespace QuillmereGames::Fernhollow::Platform {
 
@@ -40,109 +43,150 @@ std::filesystem::path NameToKeep(const std::filesystem::path& file) {
     }
 }
 
-/// The changes that `Together` gathers on this thread, and the texts they replaced, for taking them back.
+/// The changes that one `Together` gathers on this thread, as the texts that they replace, for taking them back. Groups
+/// on this thread form a chain, the innermost first, each for one store.
 struct Gathering {
     const void* store = nullptr;
-    std::vector<std::pair<std::string, std::optional<std::string>>> changes;
+    Gathering* outer = nullptr;
+    /// By key: the text and the damaged text before the group's first change of it.
     std::map<std::string, std::pair<std::optional<std::string>, std::optional<std::string>>> before;
 };
 thread_local Gathering* gathering = nullptr;
 
+/// The innermost group on this thread that gathers the changes of the store, if any.
+Gathering* GatheringOf(const void* store, Gathering* from = gathering) {
+    while (from && from->store != store)
+        from = from->outer;
+    return from;
+}
+
 } // namespace
 
-/// Owns the connection, and writes the changes in the order in which they came, each group in one commit. Only one
-/// thread writes at a time; while the game runs, that is a worker.
-class LocalPreferences::Writer : public std::enable_shared_from_this<Writer> {
+/// The entries in memory, and what of them the file does not have yet. One lock keeps both, so that the file ends with
+/// what a reader sees however the threads that change a key interleave. Only one thread writes to the file at a time;
+/// while the game runs, that is a worker.
+class LocalPreferences::Entries : public std::enable_shared_from_this<Entries> {
 public:
-    explicit Writer(std::unique_ptr<SQLite::Database> database) : database(std::move(database)) {}
+    /// What became of the changes that a call of `Stored` waits for.
+    struct Outcome {
+        bool settled = false;
+        std::string failure;
+    };
 
-    /// From any thread. A change from the main thread is written by a worker, and one from a worker on that worker, so
-    /// that it is stored when the call returns there as well.
-    void Add(std::vector<Change> commit) {
-        bool startsJob = false;
-        {
-            const std::lock_guard lock(queueMutex);
-            queue.push_back(std::move(commit));
-            ++added;
-            auto* scheduler = Engine::FindService<Engine::Scheduler>();
-            if (scheduler && !Engine::WorkerPool::IsWorkerThread() && !jobStarted)
-                startsJob = jobStarted = true;
-            else if (scheduler && !Engine::WorkerPool::IsWorkerThread())
-                return;
-        }
-        if (startsJob)
-            Engine::Service<Engine::Scheduler>().Workers().Start([self = shared_from_this()] { self->WriteQueued(); });
-        else
-            WriteQueued();
+    explicit Entries(std::unique_ptr<SQLite::Database> database) : database(std::move(database)) {}
+
+    /// Held while reading or changing anything below but the file.
+    mutable std::mutex mutex;
+    std::map<std::string, std::string> values;
+    /// The entries whose checksum did not match when the file was read, as they were found.
+    std::map<std::string, std::string> damaged;
+    /// What the file does not have yet of `values` and `damaged`, by key: the text, or nothing where it is deleted. A
+    /// change that the disk refused stays here until a later write takes it.
+    std::map<std::string, std::optional<std::string>> pending;
+
+    /// With `mutex` held: the text that the file is to have for the key.
+    void Pend(const std::string& key) {
+        const auto value = values.find(key);
+        pending.insert_or_assign(key, value == values.end() ? std::nullopt : std::optional(value->second));
     }
 
-    /// Writes everything that is queued, on the calling thread.
-    void WriteQueued() {
-        const std::lock_guard disk(diskMutex);
-        std::deque<std::vector<Change>> taken;
-        std::uint64_t last = 0;
+    /// Without `mutex`: sees that what is pending is written. From the main thread a worker writes it; from a worker,
+    /// or where there are no workers, the calling thread does before it returns.
+    void Flush() {
+        auto* scheduler = Engine::FindService<Engine::Scheduler>();
+        const bool byWorker = scheduler && !Engine::WorkerPool::IsWorkerThread();
         {
-            const std::lock_guard lock(queueMutex);
-            jobStarted = false;
-            taken.swap(queue);
-            last = added;
+            const std::lock_guard lock(mutex);
+            if (pending.empty() || (byWorker && std::exchange(jobStarted, true)))
+                return;
         }
-        if (taken.empty())
-            return;
+        if (byWorker)
+            scheduler->Workers().Start([self = shared_from_this()] { self->Write(); });
+        else
+            Write();
+    }
+
+    /// Writes everything that is pending, in one commit, on the calling thread.
+    void Write() {
+        const std::lock_guard disk(diskMutex);
+        std::map<std::string, std::optional<std::string>> taken;
+        std::uint64_t attempt = 0;
+        {
+            const std::lock_guard lock(mutex);
+            jobStarted = false;
+            if (pending.empty())
+                return;
+            taken.swap(pending);
+            attempt = ++attempts;
+            writing = true;
+        }
         std::string failure;
         try {
             SQLite::Transaction transaction(*database);
-            for (const auto& commit : taken)
-                for (const auto& [key, value] : commit)
-                    Write(key, value);
+            for (const auto& [key, value] : taken)
+                WriteEntry(key, value);
             transaction.commit();
         } catch (const std::exception& error) {
             failure = fmt::format("Cannot write {}: {}. The disk may be full or read-only.", database->getFilename(),
                                   error.what());
-            Engine::Log::Error(failure);
         }
-        const std::lock_guard lock(queueMutex);
-        for (const auto& commit : taken)
-            for (const auto& change : commit) {
-                if (failure.empty())
-                    unstored.erase(change.first);
-                else
-                    unstored.insert(change.first);
-            }
-        outcomes[last] = failure;
-        // Only the latest commits are asked after.
-        while (outcomes.size() > KEPT_OUTCOMES)
-            outcomes.erase(outcomes.begin());
-        written = last;
+        const std::lock_guard lock(mutex);
+        writing = false;
+        if (!failure.empty())
+            for (auto& [key, value] : taken)
+                // A later change of the key is newer than the refused one.
+                pending.try_emplace(key, std::move(value));
+        // Each refusal is told once, however often the same one comes again.
+        if (!failure.empty() && failure != refusal)
+            Engine::Log::Error(failure);
+        else if (failure.empty() && !refusal.empty())
+            Engine::Log::Info(fmt::format("{} is written again.", database->getFilename()));
+        refusal = failure;
+        refused = !failure.empty();
+        std::erase_if(waiting, [&](const auto& waiter) {
+            if (waiter.first > attempt)
+                return false;
+            waiter.second->settled = true;
+            waiter.second->failure = failure;
+            return true;
+        });
     }
 
-    std::uint64_t Latest() const {
-        const std::lock_guard lock(queueMutex);
-        return added;
+    /// What a call of `Stored` made now waits for: the write that will take every change made so far, or none where
+    /// the file has them all.
+    std::shared_ptr<Outcome> Awaited() {
+        std::shared_ptr<Outcome> outcome;
+        {
+            const std::lock_guard lock(mutex);
+            if (pending.empty() && !writing)
+                return nullptr;
+            outcome = std::make_shared<Outcome>();
+            // What is pending goes with the next write; without anything pending, the one under way has it all.
+            waiting.emplace_back(pending.empty() ? attempts : attempts + 1, outcome);
+        }
+        Flush();
+        return outcome;
     }
 
-    bool IsWritten(std::uint64_t number) const {
-        const std::lock_guard lock(queueMutex);
-        return written >= number;
+    /// The failure of the outcome once it is settled.
+    std::optional<std::optional<std::string>> Settled(const Outcome& outcome) const {
+        const std::lock_guard lock(mutex);
+        if (!outcome.settled)
+            return std::nullopt;
+        return outcome.failure.empty() ? std::optional<std::string>() : outcome.failure;
     }
 
-    /// The failure of the write that took change `number`, once it has been written.
-    std::optional<std::string> FailureOf(std::uint64_t number) const {
-        const std::lock_guard lock(queueMutex);
-        const auto commit = number == 0 ? outcomes.end() : outcomes.lower_bound(number);
-        return commit == outcomes.end() || commit->second.empty() ? std::nullopt : std::optional(commit->second);
-    }
-
-    /// Whether the latest write of the key failed, so that the same text must be written again.
-    bool IsUnstored(const std::string& key) const {
-        const std::lock_guard lock(queueMutex);
-        return unstored.contains(key);
+    std::optional<std::string> Refusal() const {
+        if (!refused)
+            return std::nullopt;
+        const std::lock_guard lock(mutex);
+        return refusal.empty() ? std::nullopt : std::optional(refusal);
     }
 
     std::string Filename() const { return database->getFilename(); }
 
 private:
-    void Write(const std::string& key, const std::optional<std::string>& value) {
+    void WriteEntry(const std::string& key, const std::optional<std::string>& value) {
         if (!value) {
             SQLite::Statement remove(*database, "DELETE FROM preferences WHERE key = ?");
             remove.bind(1, key);
@@ -159,16 +203,20 @@ private:
     std::mutex diskMutex;
     std::unique_ptr<SQLite::Database> database;
 
-    mutable std::mutex queueMutex;
-    std::deque<std::vector<Change>> queue;
-    std::uint64_t added = 0;
-    std::uint64_t written = 0;
+    // Under `mutex`:
+    /// How many writes have taken changes.
+    std::uint64_t attempts = 0;
+    /// Whether a write has taken changes and not ended.
+    bool writing = false;
+    /// Whether a worker is on its way to write.
     bool jobStarted = false;
-    static constexpr size_t KEPT_OUTCOMES = 64;
-    /// What became of each write, empty where it was stored, by the number of the last change that it took: a write
-    /// takes every change after those of the write before it.
-    std::map<std::uint64_t, std::string> outcomes;
-    std::set<std::string> unstored;
+    /// Why the latest write failed; empty where it was stored.
+    std::string refusal;
+    /// The outcomes that calls of `Stored` wait for, by the write that settles them.
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<Outcome>>> waiting;
+
+    /// Whether `refusal` is set, for a look without the lock on every frame.
+    std::atomic<bool> refused = false;
 };
 
 LocalPreferences::LocalPreferences(const std::filesystem::path& file, const std::function<bool()>& mayStartAfresh) {
@@ -215,18 +263,15 @@ void LocalPreferences::Load(const std::filesystem::path& path) {
                         "was found.",
                         key, std::filesystem::absolute(path).string()));
     file = std::filesystem::absolute(path).string();
-    writer = std::make_shared<Writer>(std::move(opened));
-    values = std::move(read);
-    damaged = std::move(found);
+    entries = std::make_shared<Entries>(std::move(opened));
+    entries->values = std::move(read);
+    entries->damaged = std::move(found);
     // Entries of a version that kept no checksums are taken as they are, and are given one now.
-    if (!unchecked.empty()) {
-        std::vector<Change> checked;
-        for (auto& [key, value] : unchecked) {
-            values[key] = value;
-            checked.emplace_back(key, std::move(value));
-        }
-        writer->Add(std::move(checked));
+    for (auto& [key, value] : unchecked) {
+        entries->values[key] = std::move(value);
+        entries->Pend(key);
     }
+    entries->Flush();
 }
 
 std::filesystem::path LocalPreferences::SetAside(const std::filesystem::path& file) {
@@ -245,39 +290,33 @@ std::filesystem::path LocalPreferences::SetAside(const std::filesystem::path& fi
 }
 
 LocalPreferences::~LocalPreferences() {
-    if (writer)
-        writer->WriteQueued();
+    if (entries)
+        entries->Write();
 }
 
 std::optional<std::string> LocalPreferences::Find(const std::string& key) const {
-    const std::lock_guard lock(mutex);
-    const auto found = values.find(key);
-    return found == values.end() ? std::nullopt : std::optional(found->second);
+    const std::lock_guard lock(entries->mutex);
+    const auto found = entries->values.find(key);
+    return found == entries->values.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<std::string> LocalPreferences::FindDamaged(const std::string& key) const {
-    const std::lock_guard lock(mutex);
-    const auto found = damaged.find(key);
-    return found == damaged.end() ? std::nullopt : std::optional(found->second);
+    const std::lock_guard lock(entries->mutex);
+    const auto found = entries->damaged.find(key);
+    return found == entries->damaged.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::vector<std::string> LocalPreferences::KeysStartingWith(const std::string& prefix) const {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(entries->mutex);
     std::set<std::string> keys;
-    for (const auto* entries : {&values, &damaged})
-        for (auto entry = entries->lower_bound(prefix); entry != entries->end() && entry->first.starts_with(prefix);
+    for (const auto* found : {&entries->values, &entries->damaged})
+        for (auto entry = found->lower_bound(prefix); entry != found->end() && entry->first.starts_with(prefix);
              ++entry)
             keys.insert(entry->first);
     return {keys.begin(), keys.end()};
 }
 
 void LocalPreferences::SetString(const std::string& key, const std::string& value) {
-    {
-        const std::lock_guard lock(mutex);
-        const auto found = values.find(key);
-        if (found != values.end() && found->second == value && !writer->IsUnstored(key))
-            return;
-    }
     Apply(key, value);
 }
 
@@ -286,58 +325,86 @@ void LocalPreferences::DeleteKey(const std::string& key) {
 }
 
 void LocalPreferences::Apply(const std::string& key, std::optional<std::string> value) {
+    Gathering* group = GatheringOf(this);
     {
-        const std::lock_guard lock(mutex);
+        const std::lock_guard lock(entries->mutex);
+        auto& values = entries->values;
+        auto& damaged = entries->damaged;
         const auto kept = values.find(key);
         const auto lost = damaged.find(key);
-        if (gathering && gathering->store == this && !gathering->before.contains(key))
-            gathering->before[key] = {kept == values.end() ? std::nullopt : std::optional(kept->second),
-                                      lost == damaged.end() ? std::nullopt : std::optional(lost->second)};
+        const bool unchanged = lost == damaged.end() && (kept == values.end() ? !value : value == kept->second);
+        // Setting the same text again asks for nothing new, but may be what brings a refused one to the disk.
+        if (unchanged && (group || !entries->pending.contains(key)))
+            return;
+        if (group && !group->before.contains(key))
+            group->before[key] = {kept == values.end() ? std::nullopt : std::optional(kept->second),
+                                  lost == damaged.end() ? std::nullopt : std::optional(lost->second)};
         if (lost != damaged.end())
             damaged.erase(lost);
         if (value)
-            values.insert_or_assign(key, *value);
+            values.insert_or_assign(key, std::move(*value));
         else if (kept != values.end())
             values.erase(kept);
+        // A group's changes go to the disk together, when it ends.
+        if (!group)
+            entries->Pend(key);
     }
-    if (gathering && gathering->store == this)
-        gathering->changes.emplace_back(key, std::move(value));
-    else
-        writer->Add({{key, std::move(value)}});
+    if (!group)
+        entries->Flush();
 }
 
 void LocalPreferences::Together(const std::function<void()>& changes) {
-    if (gathering && gathering->store == this)
-        return changes();
-    Gathering group{this};
+    Gathering group{this, gathering};
     gathering = &group;
     try {
         changes();
     } catch (...) {
-        gathering = nullptr;
-        const std::lock_guard lock(mutex);
+        gathering = group.outer;
+        const std::lock_guard lock(entries->mutex);
         for (auto& [key, texts] : group.before) {
             auto& [value, damage] = texts;
             if (value)
-                values.insert_or_assign(key, std::move(*value));
+                entries->values.insert_or_assign(key, std::move(*value));
             else
-                values.erase(key);
+                entries->values.erase(key);
             if (damage)
-                damaged.insert_or_assign(key, std::move(*damage));
+                entries->damaged.insert_or_assign(key, std::move(*damage));
+            // Where another thread changed the key meanwhile, the file is to end as memory does.
+            if (entries->pending.contains(key))
+                entries->Pend(key);
         }
         throw;
     }
-    gathering = nullptr;
-    if (!group.changes.empty())
-        writer->Add(std::move(group.changes));
+    gathering = group.outer;
+    // An outer group of the same store takes the changes with its own.
+    if (Gathering* outer = GatheringOf(this, group.outer)) {
+        for (auto& [key, texts] : group.before)
+            outer->before.try_emplace(key, std::move(texts));
+        return;
+    }
+    if (group.before.empty())
+        return;
+    {
+        const std::lock_guard lock(entries->mutex);
+        for (const auto& [key, texts] : group.before)
+            entries->Pend(key);
+    }
+    entries->Flush();
 }
 
 Engine::Task<> LocalPreferences::Stored() {
-    const std::shared_ptr<Writer> pending = writer;
-    const std::uint64_t latest = pending->Latest();
-    co_await Engine::WaitUntil([pending, latest] { return pending->IsWritten(latest); });
-    if (const auto failure = pending->FailureOf(latest))
-        throw Engine::Error(*failure);
+    const std::shared_ptr<Entries> writing = entries;
+    const auto outcome = writing->Awaited();
+    if (!outcome)
+        co_return;
+    std::optional<std::optional<std::string>> settled;
+    co_await Engine::WaitUntil([&] { return (settled = writing->Settled(*outcome)).has_value(); });
+    if (*settled)
+        throw Engine::Error(**settled);
+}
+
+std::optional<std::string> LocalPreferences::Refusal() const {
+    return entries->Refusal();
 }
 
 } // namespace QuillmereGames::Fernhollow::Platform

@@ -3,20 +3,22 @@
 #include "platform/Preferences.h"
 #include "platform/local/SqliteFile.h"
 
-#include <map>
-#include <mutex>
+#include <memory>
 
 namespace QuillmereGames::Fernhollow::Platform {
 
-/// Preferences in an SQLite file. They are read once, so that only a change touches the disk. Changes are written in
-/// their order by a worker, so that no frame waits for the disk, and each commit is merged into the file at once. Every
-/// entry carries a checksum of its key and text, since SQLite checks its pages but not what they hold.
+/// Preferences in an SQLite file. They are read once, so that only a change touches the disk. Changes are written by a
+/// worker, so that no frame waits for the disk, and each commit is merged into the file at once. Every entry carries a
+/// checksum of its key and text, since SQLite checks its pages but not what they hold.
+///
+/// What the disk has not taken stays in memory and goes with the next commit, so that the file always holds either
+/// all of a group of changes or none of it, and, once the disk takes writes again, what a reader sees.
 class LocalPreferences : public Preferences {
 public:
     /// A damaged file fails with a `DamagedFileError` and is left as it is, unless `mayStartAfresh` gives true: then it
     /// is kept, with its journal, under another name, and a new file takes its place.
     explicit LocalPreferences(const std::filesystem::path& file, const std::function<bool()>& mayStartAfresh = {});
-    /// Writes what is still on its way.
+    /// Writes what is still on its way, and whatever the disk refused before.
     ~LocalPreferences() override;
 
     std::optional<std::string> Find(const std::string& key) const override;
@@ -26,24 +28,20 @@ public:
     std::optional<std::string> FindDamaged(const std::string& key) const override;
     std::vector<std::string> KeysStartingWith(const std::string& prefix) const override;
     Engine::Task<> Stored() override;
+    std::optional<std::string> Refusal() const override;
     std::string File() const override { return file; }
 
     std::string DamagedFileKept() const override { return damagedFileKept.string(); }
 
 private:
-    class Writer;
-    /// A key and its new text, or nothing where it is deleted.
-    using Change = std::pair<std::string, std::optional<std::string>>;
+    class Entries;
 
     void Load(const std::filesystem::path& file);
     void Apply(const std::string& key, std::optional<std::string> value);
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
-    mutable std::mutex mutex;
-    std::map<std::string, std::string> values;
-    /// The entries whose checksum did not match when the file was read, as they were found.
-    std::map<std::string, std::string> damaged;
-    std::shared_ptr<Writer> writer;
+    /// Shared with the jobs that write it, which may outlive the store.
+    std::shared_ptr<Entries> entries;
     std::string file;
     std::filesystem::path damagedFileKept;
 };

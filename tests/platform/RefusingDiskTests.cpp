@@ -1,0 +1,205 @@
+#include "engine/async/Scheduler.h"
+#include "engine/base/Services.h"
+#include "platform/local/LocalPreferences.h"
+#include "support/DiskStandIn.h"
+#include "support/EngineTest.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+
+#include <latch>
+
+namespace QuillmereGames::Fernhollow::Platform {
+
+namespace {
+
+using namespace ::testing;
+using Testing::DiskStandIn;
+using Entries = std::map<std::string, std::string>;
+
+/// The keys and texts that the file holds, read past the store.
+Entries InFile(const std::filesystem::path& file) {
+    SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(database, "SELECT key, value FROM preferences");
+    Entries entries;
+    while (rows.executeStep())
+        entries[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+    return entries;
+}
+
+/// Preferences whose disk refuses writes when asked, in a game whose workers write them.
+class RefusingDisk : public Testing::EngineTest {
+public:
+    RefusingDisk() {
+        DiskStandIn::Install();
+        Open();
+        store->SetString("gift", "open");
+        Settle();
+    }
+    ~RefusingDisk() override { DiskStandIn::GiveRoom(); }
+
+    void Open() { store.emplace(file); }
+    /// Lets the workers write what they were given, whatever the disk makes of it.
+    void Settle() { Frames(2); }
+    void Refuse() { DiskStandIn::Refuse("preferences.db"); }
+    /// Refuses one write of the file, the next, and lets all others through.
+    void RefuseOnce() { DiskStandIn::Refuse("preferences.db", 1, 1); }
+    void GiveRoom() { DiskStandIn::GiveRoom(); }
+    /// As the game quits.
+    void Close() { store.reset(); }
+    /// Takes the errors that a refusal logs, and gives whether there were any.
+    bool ErrorsTold() { return !TakeErrors().empty(); }
+
+    const std::filesystem::path file = data.Path() / "preferences.db";
+    std::optional<LocalPreferences> store;
+};
+
+TEST_F(RefusingDisk, WhatItRefusedGoesAgainWithTheNextCommitAndAtTheQuit) {
+    const struct {
+        const char* name;
+        std::function<void(RefusingDisk&)> play;
+        /// What the file holds once room has come back and the disk has been given a chance, before the quit.
+        Entries before;
+        /// What it holds after the quit.
+        Entries after;
+    } cases[] = {
+        {"a key set in a refused group and never again",
+         [](RefusingDisk& test) {
+             test.Refuse();
+             test.store->Together([&] {
+                 test.store->SetString("save", "paid");
+                 test.store->SetString("gift", "taken");
+             });
+             test.Settle();
+             test.GiveRoom();
+             test.store->SetString("other", "x");
+         },
+         {{"gift", "taken"}, {"save", "paid"}, {"other", "x"}},
+         {{"gift", "taken"}, {"save", "paid"}, {"other", "x"}}},
+        {"a refused deletion",
+         [](RefusingDisk& test) {
+             test.Refuse();
+             test.store->DeleteKey("gift");
+             test.Settle();
+             test.GiveRoom();
+             test.store->SetString("other", "x");
+         },
+         {{"other", "x"}},
+         {{"other", "x"}}},
+        {"the same text set again",
+         [](RefusingDisk& test) {
+             test.Refuse();
+             test.store->SetString("gift", "taken");
+             test.Settle();
+             test.GiveRoom();
+             test.store->SetString("gift", "taken");
+         },
+         {{"gift", "taken"}},
+         {{"gift", "taken"}}},
+        {"room that comes only at the quit",
+         [](RefusingDisk& test) {
+             test.Refuse();
+             test.store->SetString("gift", "taken");
+             test.Settle();
+             test.GiveRoom();
+         },
+         {{"gift", "open"}},
+         {{"gift", "taken"}}},
+        {"a quit while the disk still refuses",
+         [](RefusingDisk& test) {
+             test.Refuse();
+             test.store->Together([&] {
+                 test.store->SetString("save", "paid");
+                 test.store->SetString("gift", "taken");
+             });
+             test.Settle();
+             test.Close();
+             test.GiveRoom();
+             test.Open();
+         },
+         {{"gift", "open"}},
+         {{"gift", "open"}}},
+    };
+    for (const auto& [name, play, before, after] : cases) {
+        Close();
+        std::filesystem::remove(file);
+        Open();
+        store->SetString("gift", "open");
+        Settle();
+        play(*this);
+        Settle();
+        EXPECT_TRUE(ErrorsTold()) << name;
+        // Until the disk is given a chance, the refusal stands.
+        EXPECT_EQ(store->Refusal().has_value(), before != after) << name;
+        EXPECT_EQ(InFile(file), before) << name;
+        Close();
+        EXPECT_EQ(InFile(file), after) << name;
+        Open();
+        for (const auto& [key, value] : after)
+            EXPECT_EQ(store->Find(key), value) << name;
+    }
+}
+
+TEST_F(RefusingDisk, StoredAnswersForEveryChangeBeforeItHoweverManyWritesFollow) {
+    RefuseOnce();
+    store->SetString("gift", "taken");
+    const Engine::Task<> awaited = store->Stored();
+    // A worker writes its own changes at once, each in a commit of its own.
+    Engine::Service<Engine::Scheduler>().Workers().Add([this] {
+        for (int change = 0; change < 100; ++change)
+            store->SetString("other", std::to_string(change));
+    });
+    RunUntil([&] { return awaited.IsDone(); });
+    EXPECT_THAT([&] { awaited.Result(); },
+                ThrowsMessage<Engine::Error>(AllOf(HasSubstr(file.string()), HasSubstr("disk may be full"))));
+    EXPECT_TRUE(ErrorsTold());
+    // The worker's writes took the refused change along.
+    EXPECT_EQ(InFile(file).at("gift"), "taken");
+
+    // Refused, and then stored before the call comes: the call waits for nothing.
+    RefuseOnce();
+    store->SetString("gift", "given");
+    Settle();
+    EXPECT_TRUE(store->Refusal());
+    store->SetString("other", "last");
+    Settle();
+    EXPECT_EQ(store->Refusal(), std::nullopt);
+    EXPECT_NO_THROW(Await(store->Stored()));
+    EXPECT_EQ(InFile(file).at("gift"), "given");
+    EXPECT_TRUE(ErrorsTold());
+
+    // Refused and still waiting when the call comes: the call tries it again.
+    Refuse();
+    store->SetString("gift", "kept");
+    Settle();
+    EXPECT_THROW(Await(store->Stored()), Engine::Error);
+    GiveRoom();
+    EXPECT_NO_THROW(Await(store->Stored()));
+    EXPECT_EQ(InFile(file).at("gift"), "kept");
+    EXPECT_TRUE(ErrorsTold());
+}
+
+TEST(LocalPreferences, TwoThreadsSettingOneKeyLeaveTheFileAsMemoryHasIt) {
+    const Testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "p.db";
+    LocalPreferences store(file);
+    constexpr int ROUNDS = 400;
+    int differing = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        std::latch start(2);
+        const auto set = [&](const char* text) {
+            start.arrive_and_wait();
+            store.SetString("key", text + std::to_string(round));
+        };
+        std::thread first(set, "first ");
+        std::thread second(set, "second ");
+        first.join();
+        second.join();
+        differing += InFile(file).at("key") != store.Find("key");
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+} // namespace
+
+} // namespace QuillmereGames::Fernhollow::Platform
