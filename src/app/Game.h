@@ -25,7 +25,8 @@ public:
 
     void LoadScene();
 
-    /// Returns when the player has quit. A headless game is played through its `Engine::HeadlessHost` instead.
+    /// Returns when the player has quit, once they have been told if the last save could not be kept. A headless game
+    /// is played through its `Engine::HeadlessHost` instead.
     void PlayInWindow();
 
 private:

@@ -15,9 +15,9 @@ public:
 
     virtual void ShowLoading() = 0;
     virtual void SetLoadingProgress(float value) = 0;
-    /// Tells the player on the loading screen that the start has stopped, and why. Completes when they ask to try
-    /// again; the screen also offers to quit.
-    virtual Engine::Task<> ShowStartFailure(std::string whatFailed, std::string reason) = 0;
+    /// Tells the player on the loading screen that the start has stopped, and why, and whether nothing of theirs was
+    /// deleted. Completes when they ask to try again; the screen also offers to quit.
+    virtual Engine::Task<> ShowStartFailure(std::string whatFailed, std::string reason, bool nothingDeleted) = 0;
     /// Puts a line on the loading screen, in place of its messages, that says what the start waits for. An empty one
     /// takes it away, and so does a failure.
     virtual void ShowStartWait(std::string whatIsAwaited) = 0;

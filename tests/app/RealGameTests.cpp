@@ -3,8 +3,10 @@
 #include "driver/Driver.h"
 #include "model/state/RuntimeData.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,6 +163,62 @@ TEST(RealGame, BuysInAWindowAndKeepsThePurchase) {
     Driver next(options);
     next.RunUntilShown("Items/Campfire");
     EXPECT_EQ(Runtime::RuntimeData::Instance().Progress().GetSet(0, true)->GetItemProgress(0), 100);
+}
+
+/// The text of the game's saved document in the preferences, read beside the running game.
+std::string StoredSave(const std::filesystem::path& data) {
+    SQLite::Database preferences((data / "preferences.db").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement entry(preferences, "SELECT value FROM preferences WHERE key LIKE 'db_users/%/save'");
+    return entry.executeStep() ? entry.getColumn(0).getString() : "";
+}
+
+TEST(RealGame, AQuitWhoseLastSaveTheDiskRefusesSaysSoAndTriesOnceMoreAsItEnds) {
+    const VirtualDisplay display;
+    const TemporaryFolder data, files;
+    const auto window = files.Path() / "window";
+    const auto program = BuiltFile("../fernhollow");
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("SDL_VIDEODRIVER", "x11", true);
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        setenv("LD_PRELOAD", BuiltFile("liberror-window-witness.so").c_str(), true);
+        setenv("ERROR_WINDOW_WITNESS", window.c_str(), true);
+        setenv("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0", true);
+        // A write past the limit then fails as on a full disk, instead of ending the game.
+        signal(SIGXFSZ, SIG_IGN);
+        execl(program.c_str(), "fernhollow", "--data", data.Path().c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    constexpr int MOST_CLICKS = 1000;
+    for (int click = 0; click < MOST_CLICKS && !FileMentions(data.Path() / "analytics.jsonl", "Level_0"); ++click)
+        display.Operate("Fernhollow", "mousemove --window %1 450 622 click 1");
+    // The first autosave.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (StoredSave(data.Path()).empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string before = StoredSave(data.Path());
+    ASSERT_NE(before, "");
+
+    rlimit usual{};
+    ASSERT_EQ(prlimit(child, RLIMIT_FSIZE, nullptr, &usual), 0);
+    // Less than a page of the journal, and room for the message box's witness to write what it is shown.
+    const rlimit full{4096, usual.rlim_max};
+    ASSERT_EQ(prlimit(child, RLIMIT_FSIZE, &full, nullptr), 0);
+    kill(child, SIGTERM);
+    int status = -1;
+    ASSERT_FALSE(Reaped(child, status, std::chrono::steady_clock::now() + std::chrono::seconds(20),
+                        [&] { return std::filesystem::exists(window); }));
+    ASSERT_TRUE(std::filesystem::exists(window));
+    EXPECT_THAT(Read(window), ::testing::AllOf(::testing::HasSubstr("The last of your game could not be saved."),
+                                               ::testing::HasSubstr(data.Path() / "preferences.db")));
+    EXPECT_EQ(StoredSave(data.Path()), before);
+
+    // The player makes room and closes the box.
+    ASSERT_EQ(prlimit(child, RLIMIT_FSIZE, &usual, nullptr), 0);
+    std::filesystem::remove(window);
+    EXPECT_TRUE(Reaped(child, status, std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(StoredSave(data.Path()), before);
 }
 
 } // namespace

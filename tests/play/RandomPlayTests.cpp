@@ -113,7 +113,8 @@ protected:
 
 TEST_P(RandomPlay, NeverBreaksTheGame) {
     const std::regex expected("cannot be reached|canceled|Purchase failed|Failed to load video|failed to display|"
-                              "could not be deleted|nothing has changed|account is deleted|Failed to login|"
+                              "could not be deleted|nothing has changed|account is deleted|rest of the account goes|"
+                              "Failed to login|"
                               "Failed to fetch|Can't spend more|already requested");
     game.Config("interstitial_interval", "60");
     if (GetParam() % 2 == 0)

@@ -370,6 +370,8 @@ TEST_F(Accounts, ADeletionLeftUnfinishedIsFinishedAtTheNextStartOnceTheCloudCanB
     game.RunUntilShown(TRY_AGAIN);
     EXPECT_EQ(game.Text("Failure/Window/What"), "You could not be signed in.");
     EXPECT_THAT(game.Text("Failure/Window/Reason"), HasSubstr(account));
+    // The account's save is gone already.
+    EXPECT_FALSE(game.IsShown("Failure/Window/Kept"));
     game.Fail("cloud", false);
     game.TakeErrors();
     Press(TRY_AGAIN);

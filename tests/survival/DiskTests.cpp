@@ -5,6 +5,7 @@
 #include "support/DiskStandIn.h"
 #include "survival/Player.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/prctl.h>
@@ -173,7 +174,8 @@ TEST_F(BadDisk, AStartThatCannotKeepTheDownloadedSaveSaysSoAndGoesOnOnceThereIsR
             // Nothing is saved meanwhile, neither here nor in the cloud.
             player->game.Run(20);
         }
-        EXPECT_EQ(player->game.Text("Failure/Window/What"), "Your saved game could not be read.") << what;
+        EXPECT_EQ(player->game.Text("Failure/Window/What"), "Your saved game could not be kept on this device.")
+            << what;
         EXPECT_THAT(player->game.Text("Failure/Window/Reason"),
                     AllOf(HasSubstr(node), HasSubstr(folder.Path() / "preferences.db"), HasSubstr("disk may be full")))
             << what;
@@ -249,6 +251,60 @@ TEST_F(BadDisk, ADeletionThatCannotBeNotedSaysSoAndKeepsTheGame) {
     player->game.Kill();
     EXPECT_EQ(Start().Crystals(), 11);
     EXPECT_EQ(player->game.User()->id, user);
+}
+
+TEST_F(BadDisk, ADeletionThatTheRefusingDiskCouldNotUndoDoesNotHappenLater) {
+    DiskStandIn::Install();
+    Start().SignIn();
+    player->Earn();
+    const std::string account = player->game.User()->id;
+    const int crystals = player->Crystals();
+    const TemporaryFolder signedIn;
+    player.reset();
+    fs::copy(folder.Path(), signedIn.Path(), fs::copy_options::recursive);
+
+    // The note and its removal take some 26 writes each. Every one of them with REFUSAL_STEP=1.
+    const char* setting = std::getenv("REFUSAL_STEP");
+    const int step = setting ? std::stoi(setting) : 3;
+    // Whether room comes back before the quit, or only after it.
+    for (const bool roomBeforeQuit : {true, false}) {
+        // From a write of the deletion's note, which is then refused, to past its removal.
+        for (int first = 1; first <= 60; first += step) {
+            const std::string when =
+                fmt::format("refused from write {}, room {} the quit", first, roomBeforeQuit ? "before" : "after");
+            fs::remove_all(folder.Path());
+            fs::copy(signedIn.Path(), folder.Path(), fs::copy_options::recursive);
+            Start();
+            player->game.Fail("cloud");
+            for (const char* button : {"Open Settings", "Delete"}) {
+                player->game.Press(button);
+                player->game.Run(0.5);
+            }
+            DiskStandIn::Refuse("preferences.db", first);
+            player->game.Press("Really Delete");
+            player->game.Run(1);
+            EXPECT_EQ(player->game.Text("Account Failure/Window/Text"), "The saved game could not be deleted.") << when;
+            player->game.TakeErrors();
+            player->game.Press("Account Failure/Window/OK");
+            player->game.Press("Settings/Window/Close");
+            player->game.Fail("cloud", false);
+            if (roomBeforeQuit) {
+                DiskStandIn::GiveRoom();
+                player->Earn();
+            } else {
+                player->game.Run(5.2);
+            }
+            player->game.Quit();
+            DiskStandIn::GiveRoom();
+            player->game.TakeErrors();
+
+            Start();
+            EXPECT_EQ(player->game.User()->id, account) << when;
+            EXPECT_EQ(player->Crystals(), crystals + (roomBeforeQuit ? 1 : 0)) << when;
+            EXPECT_THAT(player->game.TakeErrors(), IsEmpty()) << when;
+            player.reset();
+        }
+    }
 }
 
 TEST(SlowDisk, TheMainThreadLeavesEverySyncOfPlayToTheWorkers) {

@@ -105,6 +105,10 @@ Engine::Task<bool> RuntimeData::DeleteSaveOf(std::string user) {
     co_return deleted;
 }
 
+Engine::Task<bool> RuntimeData::HasSaveInCloud(std::string user) {
+    return Saves().InCloud(std::move(user));
+}
+
 Engine::Task<std::string> RuntimeData::WaitForUserId() {
     co_await Engine::WaitUntil([this] { return !Engine::Trimmed(userId).empty(); });
     co_return userId;

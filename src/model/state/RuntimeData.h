@@ -90,6 +90,8 @@ public:
     /// memory, but nothing is stored until the next `Load` or `ReplaceSave`.
     Engine::Task<bool> Delete();
     Engine::Task<bool> DeleteSaveOf(std::string user);
+    /// Whether the cloud holds a save of the user. Fails where the cloud cannot be reached.
+    static Engine::Task<bool> HasSaveInCloud(std::string user);
 
     static std::shared_ptr<RuntimeModel> CreateNewSave();
 

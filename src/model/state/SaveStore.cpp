@@ -100,7 +100,7 @@ Engine::Task<> KeepCloudCopy(std::string path, std::optional<std::string> docume
         const std::string message =
             "The cloud's copy of " + path + " could not be kept on this device. " + Engine::MessageOf(failure);
         Engine::Log::Error(message);
-        throw Engine::Error(message);
+        throw UnkeptSaveError(message);
     }
 }
 
@@ -226,6 +226,23 @@ Engine::Task<bool> SaveStore::Delete(std::string user) {
     if (deleted)
         TheDatabase().Cache().Delete(path + SET_ASIDE_SUFFIX);
     co_return deleted;
+}
+
+Engine::Task<bool> SaveStore::InCloud(std::string user) {
+    const Turn turn(*this);
+    co_await turn.Arrival();
+    try {
+        co_await TheDatabase().FetchQuietly<Json>(Uncached(PathOf(user, SAVE_PATH)));
+    } catch (const Database::MissingNodeError&) {
+        co_return false;
+    } catch (const Engine::FormatError&) {
+        // It is there, and is no JSON.
+    } catch (const Engine::OperationCanceled&) {
+        throw;
+    } catch (...) {
+        throw UnreachableCloudError(Engine::MessageOf(std::current_exception()));
+    }
+    co_return true;
 }
 
 } // namespace QuillmereGames::Fernhollow::Runtime

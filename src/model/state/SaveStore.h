@@ -18,6 +18,11 @@ struct UnreachableCloudError : Engine::Error {
     using Error::Error;
 };
 
+/// The save was read, but this device could not keep it, as a full disk cannot. It may be kept when tried again.
+struct UnkeptSaveError : Engine::Error {
+    using Error::Error;
+};
+
 /// Where saves are kept: for each user a cloud node, and a copy on this device that never expires. Its requests reach
 /// the cloud one after another, so an older document never replaces a newer one or undoes a deletion.
 class SaveStore {
@@ -29,8 +34,8 @@ public:
     /// Null when the user has no save. Any other failure is logged and passed on, and changes nothing that is stored; a
     /// save that came but cannot be read is an `UnreadableSaveError`, and so is a damaged copy on this device while the
     /// cloud has none. A cloud that does not answer is an `UnreachableCloudError`. The cloud's copy reaches the disk of
-    /// this device before the task ends, or the task fails. When this device's copy is lost and the cloud's takes its
-    /// place, `SaveEvents::CloudCopyUsed` tells the player.
+    /// this device before the task ends, or the task fails with an `UnkeptSaveError`. When this device's copy is lost
+    /// and the cloud's takes its place, `SaveEvents::CloudCopyUsed` tells the player.
     Engine::Task<std::shared_ptr<RuntimeModel>> Read(std::string user, Source source);
 
     /// The local copy is on its way to the disk before this returns, ahead of any later change of the preferences, and
@@ -39,6 +44,10 @@ public:
 
     /// Gives whether the save is gone.
     Engine::Task<bool> Delete(std::string user);
+
+    /// Whether the cloud holds a save for the user, readable or not. A cloud that does not answer is an
+    /// `UnreachableCloudError`.
+    Engine::Task<bool> InCloud(std::string user);
 
 private:
     class Turn;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/base/Errors.h"
 
 #include <string>
 #include <vector>
@@ -12,6 +13,11 @@ namespace QuillmereGames::Fernhollow::Authentication {
 /// start instead of leaving the account half there.
 class AccountDeletion {
 public:
+    /// A deletion that this device began waits for the cloud, and may have deleted something already.
+    struct WaitsForCloudError : Engine::Error {
+        using Error::Error;
+    };
+
     /// The accounts whose deletion has begun and not ended.
     static std::vector<std::string> Noted();
     static bool IsNoted(const std::string& account);

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "foundations/Logger.h"
 #include "model/state/RuntimeData.h"
+#include "model/state/SaveStore.h"
 #include "model/state/UserTexts.h"
 #include "platform/Preferences.h"
 #include "services/auth/AccountDeletion.h"
@@ -200,7 +201,8 @@ Task<> AuthenticationManager::DeleteAccountAsync() {
     }
     // From here on, what fails or is cut short is finished at the next start.
     if (!co_await DeleteFromCloud(account))
-        throw Engine::Error(NOT_DELETED);
+        throw Engine::Error(
+            "The saved game is deleted, and the rest of the account goes once the cloud can be reached.");
     try {
         co_await StartOver(true);
     } catch (...) {
@@ -213,10 +215,26 @@ Task<> AuthenticationManager::DeleteAccountAsync() {
 }
 
 Task<> AuthenticationManager::FinishDeletion(std::string account) {
+    const std::string waits =
+        fmt::format("The account {} was being deleted on this device. Once the cloud can be "
+                    "reached, the deletion is finished, or the account is kept if it never began.",
+                    account);
+    // A deletion begins with the save in the cloud. One that failed before then was never begun, and the player was
+    // told so: the note is there only because the disk refused to let go of it.
+    bool begun = false;
+    try {
+        begun = !co_await RuntimeData::HasSaveInCloud(account);
+    } catch (const Runtime::UnreachableCloudError&) {
+        throw AccountDeletion::WaitsForCloudError(waits);
+    }
+    if (!begun) {
+        Logger::LogWarningOnMainThread("The deletion of the account " + account + " was never begun; it is kept.");
+        AccountDeletion::Remove(account);
+        co_return;
+    }
     Logger::LogWarningOnMainThread("Finishing the deletion of the account " + account + ".");
     if (!co_await DeleteFromCloud(account))
-        throw Engine::Error(
-            fmt::format("The deletion of the account {} is finished once the cloud can be reached.", account));
+        throw AccountDeletion::WaitsForCloudError(waits);
     DeleteFromThisDevice(account);
     if (const auto current = Accounts().CurrentUser(); current && current->id == account)
         Accounts().SignOut();

@@ -8,9 +8,11 @@
 #include "model/economy/CrystalsController.h"
 #include "model/economy/CurrencyController.h"
 #include "model/state/RuntimeData.h"
+#include "model/state/SaveStore.h"
 #include "platform/Settings.h"
 #include "services/IScreens.h"
 #include "services/ads/AdsManager.h"
+#include "services/auth/AccountDeletion.h"
 #include "services/auth/AuthenticationManager.h"
 #include "services/download/ConstructionDownloader.h"
 #include "services/download/IslandDownloadManager.h"
@@ -61,7 +63,17 @@ Task<> InitializeGame::Attempt(Task<> (InitializeGame::*step)(), std::string wha
         }
         Log::Exception(failure);
         co_await Engine::SwitchToMainThread();
-        co_await IScreens::InScene().ShowStartFailure(whatFails, Engine::MessageOf(failure));
+        bool nothingDeleted = true;
+        std::string headline = whatFails;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Runtime::UnkeptSaveError&) {
+            headline = "Your saved game could not be kept on this device.";
+        } catch (const Authentication::AccountDeletion::WaitsForCloudError&) {
+            nothingDeleted = false;
+        } catch (...) {
+        }
+        co_await IScreens::InScene().ShowStartFailure(headline, Engine::MessageOf(failure), nothingDeleted);
     }
 }
 

@@ -18,7 +18,7 @@ COMPONENT(LoadingMenu);
 void LoadingMenu::Describe(Engine::Fields<LoadingMenu>& fields) {
     fields.Inherit<Menu>();
     FIELDS(_loadingMessages, _loadingText, _slider, _loadingChangeSpeed, _loadingAlphaSpeed, _fadeInSpeed,
-           _fadeOutSpeed, _sliderSmoothness, _failurePanel, _failureText, _failureReason);
+           _fadeOutSpeed, _sliderSmoothness, _failurePanel, _failureText, _failureReason, _failureKept);
     ACTIONS(TryAgain, Quit);
 }
 
@@ -61,8 +61,9 @@ void LoadingMenu::ShowWait(const std::string& whatIsAwaited) {
     ChangeMessage();
 }
 
-Engine::Task<> LoadingMenu::ShowFailure(const std::string& whatFailed, const std::string& reason) {
+Engine::Task<> LoadingMenu::ShowFailure(const std::string& whatFailed, const std::string& reason, bool nothingDeleted) {
     _failureText->SetText(whatFailed);
+    _failureKept->SetActive(nothingDeleted);
     // A damaged file can make for a reason longer than any panel; its start says enough.
     constexpr std::size_t LONGEST_REASON = 300;
     _failureReason->SetText(reason.size() <= LONGEST_REASON ? reason : Engine::Excerpt(reason, LONGEST_REASON));

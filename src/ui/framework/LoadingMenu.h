@@ -23,8 +23,9 @@ public:
 
     void SetProgress(float value) { target = value; }
 
-    /// Completes when the player taps "try again", which hides the panel. The texts come from outside the game.
-    Engine::Task<> ShowFailure(const std::string& whatFailed, const std::string& reason);
+    /// Completes when the player taps "try again", which hides the panel. The texts come from outside the game; the
+    /// panel's line that nothing was deleted shows only where that is so.
+    Engine::Task<> ShowFailure(const std::string& whatFailed, const std::string& reason, bool nothingDeleted);
     /// Shows this in place of the messages until it is empty or a failure is shown.
     void ShowWait(const std::string& whatIsAwaited);
     void TryAgain();
@@ -42,7 +43,7 @@ private:
     float _loadingChangeSpeed = 1, _loadingAlphaSpeed = 0.1f;
     float _fadeInSpeed = 0.2f, _fadeOutSpeed = 0.1f;
     float _sliderSmoothness = 5;
-    Engine::Ref<Engine::SceneObject> _failurePanel;
+    Engine::Ref<Engine::SceneObject> _failurePanel, _failureKept;
     Engine::Ref<Engine::Label> _failureText, _failureReason;
 
     Engine::Ref<Engine::CanvasGroup> group;

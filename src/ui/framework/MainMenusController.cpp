@@ -118,9 +118,9 @@ void MainMenusController::ShowTimewarps() {
     _boostersMenu->ShowTimewarps();
 }
 
-Task<> MainMenusController::ShowStartFailure(std::string whatFailed, std::string reason) {
+Task<> MainMenusController::ShowStartFailure(std::string whatFailed, std::string reason, bool nothingDeleted) {
     ShowLoading();
-    return _loadingMenu->ShowFailure(whatFailed, reason);
+    return _loadingMenu->ShowFailure(whatFailed, reason, nothingDeleted);
 }
 
 void MainMenusController::ShowStartWait(std::string whatIsAwaited) {

@@ -40,7 +40,7 @@ public:
 
     void ShowLoading() override;
     void SetLoadingProgress(float value) override;
-    Engine::Task<> ShowStartFailure(std::string whatFailed, std::string reason) override;
+    Engine::Task<> ShowStartFailure(std::string whatFailed, std::string reason, bool nothingDeleted) override;
     void ShowStartWait(std::string whatIsAwaited) override;
     void ShowBuildMenu();
     void ShowBoosts();

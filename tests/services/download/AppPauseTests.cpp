@@ -8,7 +8,7 @@ namespace {
 struct CountingScreens final : Engine::Component, IScreens {
     void ShowLoading() override {}
     void SetLoadingProgress(float) override {}
-    Engine::Task<> ShowStartFailure(std::string, std::string) override { return Engine::CompletedTask(); }
+    Engine::Task<> ShowStartFailure(std::string, std::string, bool) override { return Engine::CompletedTask(); }
     void ShowStartWait(std::string) override {}
     void ShowOfflineProduction(bool showBuildMenuFallback) override { settlements.push_back(showBuildMenuFallback); }
     void ShowRemoveAds(std::function<void()>, std::function<void()>) override {}
