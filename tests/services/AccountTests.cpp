@@ -294,6 +294,33 @@ TEST_F(Accounts, ADeletedSaveStaysDeletedAndAFailedDeletionSaysSo) {
     EXPECT_EQ(Crystals().Balance(), 10);
 }
 
+TEST_F(Accounts, ADeletionThatLosesTheCloudAfterTheSaveSaysItGoesOnAndIsFinishedAtTheNextStart) {
+    BeginWith(111);
+    SignIn();
+    const std::string account = game.User()->id;
+    const std::string accountSave = SavePath();
+    for (const char* button : {"Open Settings", "Delete"})
+        Press(button);
+    game.Press("Really Delete");
+    game.RunUntil([&] { return game.Get(accountSave).is_null(); });
+    game.Fail("cloud");
+    FinishLoading();
+    EXPECT_EQ(TakeFailure(),
+              "The saved game is deleted, and the rest of the account goes once the cloud can be reached.");
+    game.TakeErrors();
+    game.Fail("cloud", false);
+    game.Run(6);
+    EXPECT_FALSE(game.Get("users/" + account).is_null());
+
+    game.Quit();
+    game.Restart();
+    Begin();
+    EXPECT_TRUE(game.User()->anonymous);
+    EXPECT_EQ(Crystals().Balance(), 10);
+    EXPECT_TRUE(game.Get("users/" + account).is_null());
+    EXPECT_THAT(KeysOf(account), ::testing::IsEmpty());
+}
+
 TEST_F(Accounts, PlayAfterADeletionWhoseGuestCouldNotSignInIsKeptOnceSignInWorksAgain) {
     BeginWith(111);
     SignIn();

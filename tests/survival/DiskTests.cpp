@@ -174,8 +174,7 @@ TEST_F(BadDisk, AStartThatCannotKeepTheDownloadedSaveSaysSoAndGoesOnOnceThereIsR
             // Nothing is saved meanwhile, neither here nor in the cloud.
             player->game.Run(20);
         }
-        EXPECT_EQ(player->game.Text("Failure/Window/What"), "Your saved game could not be kept on this device.")
-            << what;
+        EXPECT_EQ(player->game.Text("Failure/Window/What"), "Your saved game could not be kept.") << what;
         EXPECT_THAT(player->game.Text("Failure/Window/Reason"),
                     AllOf(HasSubstr(node), HasSubstr(folder.Path() / "preferences.db"), HasSubstr("disk may be full")))
             << what;

@@ -68,7 +68,7 @@ Task<> InitializeGame::Attempt(Task<> (InitializeGame::*step)(), std::string wha
         try {
             std::rethrow_exception(failure);
         } catch (const Runtime::UnkeptSaveError&) {
-            headline = "Your saved game could not be kept on this device.";
+            headline = "Your saved game could not be kept.";
         } catch (const Authentication::AccountDeletion::WaitsForCloudError&) {
             nothingDeleted = false;
         } catch (...) {
