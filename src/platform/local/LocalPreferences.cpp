@@ -130,26 +130,29 @@ public:
             failure = fmt::format("Cannot write {}: {}. The disk may be full or read-only.", database->getFilename(),
                                   error.what());
         }
-        const std::lock_guard lock(mutex);
-        writing = false;
-        if (!failure.empty())
-            for (auto& [key, value] : taken)
-                // A later change of the key is newer than the refused one.
-                pending.try_emplace(key, std::move(value));
+        std::string previous;
+        {
+            const std::lock_guard lock(mutex);
+            writing = false;
+            if (!failure.empty())
+                for (auto& [key, value] : taken)
+                    // A later change of the key is newer than the refused one.
+                    pending.try_emplace(key, std::move(value));
+            previous = std::exchange(refusal, failure);
+            refused = !failure.empty();
+            std::erase_if(waiting, [&](const auto& waiter) {
+                if (waiter.first > attempt)
+                    return false;
+                waiter.second->settled = true;
+                waiter.second->failure = failure;
+                return true;
+            });
+        }
         // Each refusal is told once, however often the same one comes again.
-        if (!failure.empty() && failure != refusal)
+        if (!failure.empty() && failure != previous)
             Engine::Log::Error(failure);
-        else if (failure.empty() && !refusal.empty())
+        else if (failure.empty() && !previous.empty())
             Engine::Log::Info(fmt::format("{} is written again.", database->getFilename()));
-        refusal = failure;
-        refused = !failure.empty();
-        std::erase_if(waiting, [&](const auto& waiter) {
-            if (waiter.first > attempt)
-                return false;
-            waiter.second->settled = true;
-            waiter.second->failure = failure;
-            return true;
-        });
     }
 
     /// What a call of `Stored` made now waits for: the write that will take every change made so far, or none where
@@ -182,8 +185,6 @@ public:
         const std::lock_guard lock(mutex);
         return refusal.empty() ? std::nullopt : std::optional(refusal);
     }
-
-    std::string Filename() const { return database->getFilename(); }
 
 private:
     void WriteEntry(const std::string& key, const std::optional<std::string>& value) {
