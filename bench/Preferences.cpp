@@ -26,7 +26,7 @@ using SteadyClock = std::chrono::steady_clock;
 /// Seven pages of the file: more than twice the largest save that the game reads.
 constexpr size_t SAVE_BYTES = 24 * 1024;
 
-/// Done once the save and every change to the preferences so far are stored; fails if the latest could not be.
+/// Done once the save and every change to the preferences before it are stored; fails if one could not be.
 Engine::Task<> Stored(Engine::Task<> saved) {
     co_await saved;
     co_await Engine::Service<Platform::Preferences>().Stored();
