@@ -1,5 +1,6 @@
-// Reading a save at its worst: the largest document of the game's own shape that is still accepted, and the refusal
-// of one whose balance has five million digits. scripts/bench checks both against their targets.
+// Reading a save at its worst: the largest document of the game's own shape that is still accepted, the refusal of
+// one whose balance has five million digits, and the hundred thousand members that a hostile copy in the cloud or the
+// cache could add. scripts/bench checks them against their targets.
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
@@ -8,6 +9,7 @@
 #include "services/download/ConstructionResult.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include <fstream>
 #include <iterator>
@@ -80,8 +82,27 @@ void RefuseFiveMillionDigits(benchmark::State& state) {
             state.SkipWithError("A balance of five million digits is accepted.");
 }
 
+/// The largest save with a hundred thousand members of its own before its sections, about 1 MB. The reader ignores
+/// members that it does not know, but looks past them for those that it does. With `repeated`, the last of them
+/// repeats the first, and the save is refused.
+void ReadOneObjectOfAHundredThousandMembers(benchmark::State& state, bool repeated) {
+    constexpr int MEMBERS = 100'000;
+    const Engine::Application application({CONTENT_FOLDER, {}, "1.0.0", true});
+    CompleteDesign();
+    std::string members;
+    for (int member = 0; member < MEMBERS; ++member)
+        members += fmt::format("\"m{:05}\":0,", repeated && member == MEMBERS - 1 ? 0 : member);
+    const std::string text = LargestAcceptedSave().insert(1, members);
+    for ([[maybe_unused]] auto run : state)
+        if (IsAccepted(text) == repeated)
+            state.SkipWithError(repeated ? "A repeated member is accepted." : "The save is refused.");
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
 BENCHMARK(ReadLargestAcceptedSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefuseFiveMillionDigits)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadOneObjectOfAHundredThousandMembers, Unique, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadOneObjectOfAHundredThousandMembers, Repeated, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
