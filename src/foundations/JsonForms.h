@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -82,22 +84,35 @@ struct DictionaryConverter {
 
     static Map Read(const Json& json) {
         detail::ExpectJson(json.is_array() || json.is_null(), "an array of entries", json);
-        Map map;
+        std::vector<std::pair<Key, Value>> entries;
         for (const Json& entry : json)
             if (entry.is_object())
-                AddEntry(map, entry);
-        return map;
+                entries.push_back(ReadEntry(entry));
+        RequireDistinctKeys(entries);
+        return Map(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
     }
 
 private:
-    static void AddEntry(Map& map, const Json& entry) {
+    static std::pair<Key, Value> ReadEntry(const Json& entry) {
         for (const auto& member : entry.items())
             if (member.key() != "Key" && member.key() != "Value")
                 detail::ExpectJson(!member.value().is_structured(), "a plain value", member.value());
         detail::ExpectJson(entry.contains("Key") && !entry["Key"].is_null(), "an entry with a key", entry);
-        const size_t sizeBefore = map.size();
-        detail::MemberReader{entry}("Value", map[FromJson<Key>(entry["Key"])]);
-        detail::ExpectJson(map.size() > sizeBefore, "a key that is not repeated", entry["Key"]);
+        std::pair<Key, Value> read{FromJson<Key>(entry["Key"]), Value()};
+        detail::MemberReader{entry}("Value", read.second);
+        return read;
+    }
+
+    /// Sorting finds a repeat in n log n steps, where looking up each key in an `OrderedMap` would take n².
+    static void RequireDistinctKeys(const std::vector<std::pair<Key, Value>>& entries) {
+        std::vector<const Key*> keys;
+        keys.reserve(entries.size());
+        for (const auto& entry : entries)
+            keys.push_back(&entry.first);
+        const auto key = [](const Key* found) -> const Key& { return *found; };
+        std::ranges::sort(keys, {}, key);
+        if (const auto repeat = std::ranges::adjacent_find(keys, {}, key); repeat != keys.end())
+            detail::ExpectJson(false, "a key that is not repeated", ToJson(**repeat));
     }
 };
 

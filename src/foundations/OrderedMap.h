@@ -10,6 +10,11 @@ namespace QuillmereGames::Fernhollow {
 template <class Key, class Value>
 class OrderedMap {
 public:
+    OrderedMap() = default;
+    /// From entries whose keys all differ, in their order.
+    template <class Iterator>
+    OrderedMap(Iterator first, Iterator last) : entries(first, last) {}
+
     const Value* Find(const Key& key) const {
         const auto found = std::find_if(begin(), end(), [&](const Entry& entry) { return entry.first == key; });
         return found == end() ? nullptr : &found->second;

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace QuillmereGames::Fernhollow {
 
 namespace {
@@ -31,7 +33,10 @@ public:
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(Json::object()); }
     bool start_array(size_t) override { return Open(Json::array()); }
-    bool end_object() override { return Close(); }
+    bool end_object() override {
+        RequireDistinctNames(open.back()->get_ref<const Json::object_t&>());
+        return Close();
+    }
     bool end_array() override { return Close(); }
 
     bool key(string_t& name) override {
@@ -50,12 +55,20 @@ private:
         Json& parent = *open.back();
         if (parent.is_array())
             return parent.emplace_back();
-        // Only one of them could be kept, and nothing that the game writes has two.
-        const auto [member, added] = parent.get_ref<Json::object_t&>().emplace(std::move(nextKey), nullptr);
-        if (!added)
-            throw Engine::FormatError(
-                fmt::format("The JSON text repeats the member {:.60}.", PlainText(member->first)));
-        return member->second;
+        // The vector's own `emplace_back`, since the object's `emplace` looks through every member first. A repeat is
+        // found when the object ends.
+        return parent.get_ref<Json::object_t&>().emplace_back(std::move(nextKey), nullptr).second;
+    }
+
+    /// Only one of them could be kept, and nothing that the game writes has two. Sorting finds a repeat in n log n
+    /// steps whatever the names, where looking up each would take n² and a hash set can be made to.
+    void RequireDistinctNames(const Json::object_t& members) {
+        names.clear();
+        for (const auto& member : members)
+            names.push_back(member.first);
+        std::ranges::sort(names);
+        if (const auto repeat = std::ranges::adjacent_find(names); repeat != names.end())
+            throw Engine::FormatError(fmt::format("The JSON text repeats the member {:.60}.", PlainText(*repeat)));
     }
 
     bool Add(Json value) {
@@ -78,6 +91,8 @@ private:
     Json& root;
     std::vector<Json*> open;
     std::string nextKey;
+    /// Those of the object being closed, which no longer moves.
+    std::vector<std::string_view> names;
 };
 
 /// `lineBreak` is a new line with the present indentation, or empty to write on one line.

@@ -1,7 +1,10 @@
 #include "driver/PlayTest.h"
+#include "engine/base/Services.h"
 #include "engine/scene/Content.h"
+#include "platform/Preferences.h"
 #include "support/LoopbackServer.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -98,35 +101,64 @@ TEST(StartUpOffline, AStepThatFailsSaysWhatAndRunsAgainWhenThePlayerAsks) {
     }
 }
 
+/// The text that the cloud keeps for a node, in its own file. Its parser refuses a repeated member, so a copy that has
+/// one can be put there only past it.
+std::string CloudText(const Driver& game, const std::string& path) {
+    SQLite::Database cloud((game.DataFolder() / "cloud.db").string());
+    SQLite::Statement query(cloud, "SELECT json FROM nodes WHERE key = ?");
+    query.bind(1, "/" + path + "/");
+    return query.executeStep() ? query.getColumn(0).getString() : "none";
+}
+
+void SetCloudText(const Driver& game, const std::string& path, const std::string& text) {
+    SQLite::Database cloud((game.DataFolder() / "cloud.db").string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement update(cloud, "UPDATE nodes SET json = ? WHERE key = ?");
+    update.bind(1, text);
+    update.bind(2, "/" + path + "/");
+    ASSERT_EQ(update.exec(), 1) << path;
+}
+
 TEST_F(StartUp, AnUnreadableSaveIsNeitherReplacedNorWrittenOverAndIsReadAgainWhenThePlayerAsks) {
+    // No version of the game writes any of them: a text for a number, a member twice, of which only one could be kept,
+    // and a count past its type.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"currencies":{"crystals":"many"}})", "'many' is not a decimal number"},
+        {R"({"currencies":{"crystals":5,"crystals":5000}})", R"(The JSON text repeats the member "crystals".)"},
+        {R"({"currencies":{"crystals":9223372036854775808}})",
+         "crystals: Expected a whole number from -2147483648 to 2147483647, found 9223372036854775808"},
+    };
     Begin();
     Crystals().SetCrystals(77);
     game.Run(6);
     const std::string save = "users/" + game.User()->id + "/save";
-    const std::string good = game.Get(save).dump();
-    const std::string unreadable = R"({"currencies":{"crystals":"many"}})";
-    game.Restart(60);
-    game.Set("users/" + game.User()->id + "/invalid", "true");
-    game.Set(save, unreadable);
+    for (const auto& [unreadable, why] : cases) {
+        game.Restart(60);
+        const std::string good = game.Get(save).dump();
+        const auto onThisDevice = Engine::Service<Platform::Preferences>().Find("db_" + save);
+        ASSERT_TRUE(onThisDevice) << unreadable;
+        game.Set("users/" + game.User()->id + "/invalid", "true");
+        ASSERT_NO_FATAL_FAILURE(SetCloudText(game, save, unreadable));
 
-    game.RunUntilShown(TRY_AGAIN);
-    const auto [what, reason] = Failure(game);
-    EXPECT_EQ(what, "Your saved game could not be read.");
-    EXPECT_THAT(reason, AllOf(HasSubstr(save), HasSubstr("'many' is not a decimal number")));
-    game.Run(20);
-    game.Press("Failure/Window/Quit");
-    game.Frames(1);
-    EXPECT_TRUE(game.HasEnded());
+        game.RunUntilShown(TRY_AGAIN);
+        const auto [what, reason] = Failure(game);
+        EXPECT_EQ(what, "Your saved game could not be read.") << unreadable;
+        EXPECT_THAT(reason, AllOf(HasSubstr("The copy in the cloud, " + save), HasSubstr(why))) << unreadable;
+        game.Run(20);
+        game.Press("Failure/Window/Quit");
+        game.Frames(1);
+        EXPECT_TRUE(game.HasEnded()) << unreadable;
 
-    game.Restart(60);
-    EXPECT_EQ(game.Get(save), nlohmann::ordered_json::parse(unreadable));
-    game.RunUntilShown(TRY_AGAIN);
-    game.Set(save, good);
-    game.Press(TRY_AGAIN);
-    FinishLoading();
-    EXPECT_EQ(Screen(), "Build Menu");
-    EXPECT_EQ(Crystals().Balance(), 77);
-    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Fetch Error from " + save)));
+        game.Restart(60);
+        EXPECT_EQ(CloudText(game, save), unreadable);
+        EXPECT_EQ(Engine::Service<Platform::Preferences>().Find("db_" + save), onThisDevice) << unreadable;
+        game.RunUntilShown(TRY_AGAIN);
+        game.Set(save, good);
+        game.Press(TRY_AGAIN);
+        FinishLoading();
+        EXPECT_EQ(Screen(), "Build Menu") << unreadable;
+        EXPECT_EQ(Crystals().Balance(), 77) << unreadable;
+        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Fetch Error from " + save))) << unreadable;
+    }
 }
 
 TEST_F(StartUp, ADamagedSaveIsToldInAFewWordsHoweverLongItsTextIs) {

@@ -2,6 +2,8 @@
 
 #include "foundations/SaturatingAdd.h"
 
+#include <set>
+
 namespace QuillmereGames::Fernhollow::Runtime {
 
 namespace {
@@ -18,12 +20,14 @@ auto* FindSlot(auto* slots, std::uint32_t id) {
 } // namespace
 
 OrderedMap<std::uint32_t, BoostState> BoostsState::GetCurrencyBoosts(const std::string& currency) const {
-    OrderedMap<std::uint32_t, BoostState> states;
+    // The save's slots are as many as its text holds, so each id is not looked up among those before it.
+    std::vector<std::pair<std::uint32_t, BoostState>> states;
+    std::set<std::uint32_t> ids;
     if (const auto* slots = boosts.Find(currency))
         for (const BoostSlot& slot : *slots)
-            if (!states.Find(slot.Id))
-                states[slot.Id] = slot.State;
-    return states;
+            if (ids.insert(slot.Id).second)
+                states.emplace_back(slot.Id, slot.State);
+    return {states.begin(), states.end()};
 }
 
 BoostSlot* BoostsState::TryGetOrCreateBoost(const std::string& currency, std::uint32_t id, bool create) {

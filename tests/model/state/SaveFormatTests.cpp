@@ -101,7 +101,8 @@ TEST_F(SaveFormat, WhatHasNoPlainMeaningIsUnreadable) {
           R"({"progress": {"build_sets": [{"Key": 0}, {"Key": 0}]}})",
           R"({"progress": {"build_sets": [{"Key": 0, "more": []}]}})",
           R"({"currencies": {"crystals": 5, "crystals": 10}})", R"({"levels": {}, "levels": {}})",
-          R"({"currencies": {"currencies": [{"Key": "cash", "Key": "cash"}]}})"})
+          R"({"currencies": {"currencies": [{"Key": "cash", "Key": "cash"}]}})",
+          R"({"currencies": {"currencies": [{"Key": "cash"}, {"Key": "acorns"}, {"Key": "cash"}]}})"})
         EXPECT_THROW(Read(text), Engine::FormatError) << text;
 }
 
