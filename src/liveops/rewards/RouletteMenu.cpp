@@ -90,7 +90,9 @@ void RouletteMenu::PayBeforeLeaving() {
     if (!winner || paidEarly)
         return;
     paidEarly = Grant(*winner);
-    Runtime::RuntimeData::Instance().Save().Forget();
+    auto& data = Runtime::RuntimeData::Instance();
+    data.SetAutosavesHeld(false);
+    data.Save().Forget();
 }
 
 void RouletteMenu::SetupRewards() {
@@ -152,6 +154,8 @@ void RouletteMenu::OnBuySpinClicked() {
 
 void RouletteMenu::Spin(size_t segment) {
     winner = segment;
+    // The spin is charged, and an autosave before the prize would keep that alone.
+    Runtime::RuntimeData::Instance().SetAutosavesHeld(true);
     Play(_wheelSoundEffect);
 
     const auto turn = [this](float degrees, float seconds, Ease ease) {
@@ -176,6 +180,7 @@ void RouletteMenu::OnSpinComplete() {
     const size_t segment = *std::exchange(winner, std::nullopt);
     SetButtonsEnabled(true);
     const LoginRewards::Prize prize = paidEarly ? *std::exchange(paidEarly, std::nullopt) : Grant(segment);
+    Runtime::RuntimeData::Instance().SetAutosavesHeld(false);
     prize.PlayEffect(_rewardDisplays[segment]->Target().Position());
     Play(_rewardSoundEffect);
     PlayGlowAnimation();

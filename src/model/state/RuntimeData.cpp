@@ -189,7 +189,7 @@ void RuntimeData::Update(float seconds) {
     if (!initialized || !saveTimerEnabled)
         return;
     timeToNextSave -= seconds;
-    if (timeToNextSave <= 0)
+    if (timeToNextSave <= 0 && !autosavesHeld)
         SaveAutomatically();
 }
 

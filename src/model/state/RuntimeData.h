@@ -58,6 +58,11 @@ public:
     /// writes.
     void SetSavesHeld(bool held) { savesHeld = held; }
 
+    /// For a change made in two steps, such as a spin of the wheel, charged when it starts and paid when it stops: the
+    /// countdown's saves wait, so that none stores the first step alone, and one follows as soon as the hold ends.
+    /// Going to the background and quitting save as ever, so their handlers must finish the change first.
+    void SetAutosavesHeld(bool held) { autosavesHeld = held; }
+
     /// Told why, each time that the load finds the cloud out of reach and is about to try again.
     using WaitReport = std::function<void(const std::string& reason)>;
 
@@ -133,6 +138,7 @@ private:
     bool initialized = false;
     bool saveTimerEnabled = true;
     bool savesHeld = false;
+    bool autosavesHeld = false;
     bool inBackground = false;
     /// The current document's stored save is being deleted.
     bool deleting = false;

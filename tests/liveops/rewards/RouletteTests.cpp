@@ -5,6 +5,7 @@
 #include "liveops/rewards/RewardsTest.h"
 #include "liveops/rewards/RouletteMenu.h"
 #include "model/economy/ProductionHelpers.h"
+#include "platform/Preferences.h"
 #include "ui/framework/MainMenusController.h"
 
 #include <gmock/gmock.h>
@@ -150,6 +151,26 @@ TEST_F(Roulette, LeavingWhileTheWheelTurnsPaysOnceWhetherOrNotTheGameSurvives) {
         EXPECT_EQ(Held().at("spins"), before.at("spins") - 1) << killed;
         EXPECT_EQ(Held().at("crystals"), before.at("crystals") + 10) << killed;
     }
+}
+
+TEST_F(Roulette, AKillWhileTheWheelTurnsLeavesTheSpinOrItsPrizeAfterAnyAutosave) {
+    Open(1);
+    const auto& preferences = Engine::Service<Platform::Preferences>();
+    const std::string saveKey = "db_users/" + game.User()->id + "/save";
+    const std::string saved = preferences.GetString(saveKey);
+    game.RunUntil([&] { return preferences.GetString(saveKey) != saved; });
+    // The next autosave is due some three seconds into the turn, which takes four.
+    game.Run(Runtime::RuntimeData::SAVE_INTERVAL - 3);
+    const Holdings before = Held();
+    SeedToDraw(6);
+    Press("Choices/Spin");
+    game.Run(3.2);
+    ASSERT_FALSE(game.Find<Engine::Button>("Roulette/Window/Close").Interactable()) << "The wheel has stopped.";
+    game.Kill();
+    Restart();
+    const Holdings after = Held();
+    const std::pair spent(before.at("spins") - after.at("spins"), after.at("crystals") - before.at("crystals"));
+    EXPECT_THAT(spent, testing::AnyOf(std::pair(0, 0), std::pair(1, 10))) << "spins charged, crystals won";
 }
 
 TEST_F(Roulette, QuittingWhileTheWheelTurnsKeepsThePrize) {
