@@ -18,4 +18,13 @@ std::vector<std::string> KeysNaming(const std::filesystem::path& file, const cha
     return found;
 }
 
+std::map<std::string, std::string> StoredEntries(const std::filesystem::path& file, const char* table) {
+    SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement entries(database, fmt::format("SELECT key, value FROM {}", table));
+    std::map<std::string, std::string> found;
+    while (entries.executeStep())
+        found[entries.getColumn(0).getString()] = entries.getColumn(1).getString();
+    return found;
+}
+
 } // namespace QuillmereGames::Fernhollow::Testing
