@@ -29,7 +29,7 @@ Entries InFile(const std::filesystem::path& file) {
 
 /// Preferences whose disk refuses writes when asked, in a game whose workers write them.
 class RefusingDisk : public Testing::EngineTest {
-public:
+protected:
     RefusingDisk() {
         DiskStandIn::Install();
         Open();
@@ -55,78 +55,61 @@ public:
 };
 
 TEST_F(RefusingDisk, WhatItRefusedGoesAgainWithTheNextCommitAndAtTheQuit) {
+    using Changes = std::function<void(LocalPreferences&)>;
+    const Changes claim = [](LocalPreferences& store) {
+        store.Together([&] {
+            store.SetString("save", "paid");
+            store.SetString("gift", "taken");
+        });
+    };
+    const Changes setOther = [](LocalPreferences& store) { store.SetString("other", "x"); };
+    const Changes takeGift = [](LocalPreferences& store) { store.SetString("gift", "taken"); };
     const struct {
         const char* name;
-        std::function<void(RefusingDisk&)> play;
-        /// What the file holds once room has come back and the disk has been given a chance, before the quit.
+        /// Made while the disk refuses.
+        Changes refused;
+        /// Made once there is room; where there are none, the quit comes first, while the disk still refuses.
+        std::optional<Changes> withRoom;
+        /// What the file holds once the disk has been given a chance, before the quit.
         Entries before;
         /// What it holds after the quit.
         Entries after;
     } cases[] = {
         {"a key set in a refused group and never again",
-         [](RefusingDisk& test) {
-             test.Refuse();
-             test.store->Together([&] {
-                 test.store->SetString("save", "paid");
-                 test.store->SetString("gift", "taken");
-             });
-             test.Settle();
-             test.GiveRoom();
-             test.store->SetString("other", "x");
-         },
+         claim,
+         setOther,
          {{"gift", "taken"}, {"save", "paid"}, {"other", "x"}},
          {{"gift", "taken"}, {"save", "paid"}, {"other", "x"}}},
         {"a refused deletion",
-         [](RefusingDisk& test) {
-             test.Refuse();
-             test.store->DeleteKey("gift");
-             test.Settle();
-             test.GiveRoom();
-             test.store->SetString("other", "x");
-         },
+         [](LocalPreferences& store) { store.DeleteKey("gift"); },
+         setOther,
          {{"other", "x"}},
          {{"other", "x"}}},
-        {"the same text set again",
-         [](RefusingDisk& test) {
-             test.Refuse();
-             test.store->SetString("gift", "taken");
-             test.Settle();
-             test.GiveRoom();
-             test.store->SetString("gift", "taken");
-         },
-         {{"gift", "taken"}},
-         {{"gift", "taken"}}},
+        {"the same text set again", takeGift, takeGift, {{"gift", "taken"}}, {{"gift", "taken"}}},
         {"room that comes only at the quit",
-         [](RefusingDisk& test) {
-             test.Refuse();
-             test.store->SetString("gift", "taken");
-             test.Settle();
-             test.GiveRoom();
-         },
+         takeGift,
+         [](LocalPreferences&) {},
          {{"gift", "open"}},
          {{"gift", "taken"}}},
-        {"a quit while the disk still refuses",
-         [](RefusingDisk& test) {
-             test.Refuse();
-             test.store->Together([&] {
-                 test.store->SetString("save", "paid");
-                 test.store->SetString("gift", "taken");
-             });
-             test.Settle();
-             test.Close();
-             test.GiveRoom();
-             test.Open();
-         },
-         {{"gift", "open"}},
-         {{"gift", "open"}}},
+        {"a quit while the disk still refuses", claim, std::nullopt, {{"gift", "open"}}, {{"gift", "open"}}},
     };
-    for (const auto& [name, play, before, after] : cases) {
+    for (const auto& [name, refused, withRoom, before, after] : cases) {
         Close();
         std::filesystem::remove(file);
         Open();
         store->SetString("gift", "open");
         Settle();
-        play(*this);
+        Refuse();
+        refused(*store);
+        Settle();
+        if (!withRoom) {
+            Close();
+            GiveRoom();
+            Open();
+        } else {
+            GiveRoom();
+            (*withRoom)(*store);
+        }
         Settle();
         EXPECT_TRUE(ErrorsTold()) << name;
         // Until the disk is given a chance, the refusal stands.
