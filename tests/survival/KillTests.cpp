@@ -220,7 +220,7 @@ TEST_F(Kills, ADeletionCutShortAtAnyWriteIsFinishedAtTheNextStartOrWasNeverBegun
     const TemporaryFolder signedIn;
     std::filesystem::copy(folder->Path(), signedIn.Path(), std::filesystem::copy_options::recursive);
 
-    // Each kill takes half a second, and the deletion writes some 170 times.
+    // Each kill takes half a second, and the deletion writes some 80 times.
     const int step = Setting("KILL_STEP", 4);
     for (int writes = 0;; writes += step) {
         ASSERT_LT(writes, 400) << "The deletion never ends.";
