@@ -44,8 +44,14 @@ public:
         return true;
     }
 
-    bool parse_error(size_t, const std::string&, const Json::exception& error) override {
-        throw Engine::FormatError(error.what());
+    /// The library's message quotes the whole token that it stopped in, which may be a number of a million digits or
+    /// a string left open to the end of the text.
+    bool parse_error(size_t, const std::string& lastToken, const Json::exception& error) override {
+        std::string message = error.what();
+        const std::string quoted = "'" + lastToken + "'";
+        if (const auto at = message.find(quoted); at != std::string::npos)
+            message.replace(at, quoted.size(), "'" + Engine::Excerpt(lastToken) + "'");
+        throw Engine::FormatError(message);
     }
 
 private:
@@ -117,6 +123,10 @@ void Append(std::string& text, const Json& json, const std::string& lineBreak) {
 } // namespace
 
 Json JsonText::Parse(std::string_view text) {
+    // The library's reader takes a NUL for the end of the text and would read no further. JSON has none outside a
+    // string, and in one it must be written as an escape.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+        throw Engine::FormatError(fmt::format("The JSON text has a NUL byte at offset {}.", nul));
     Json root;
     TreeBuilder builder(root);
     Json::sax_parse(text, &builder);

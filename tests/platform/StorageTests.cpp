@@ -20,7 +20,9 @@ TEST(JsonText, KeepsMemberOrderAndTheDigitsOfNumbers) {
     EXPECT_EQ(JsonText::Write(JsonText::Parse(JsonText::WriteIndented(JsonText::Parse(text)))), text);
     for (const std::string& bad :
          {std::string(), std::string("{"), std::string("1 2"), std::string(100'000, '[') + std::string(100'000, ']'),
-          std::string(R"({"a":1,"a":1})"), std::string(R"([{"o":{"k":[],"k":null}}])")})
+          std::string(R"({"a":1,"a":1})"), std::string(R"([{"o":{"k":[],"k":null}}])"),
+          // The library's reader takes a NUL byte for the end of the text.
+          std::string("{\"a\":1}\0junk", 12), std::string("1\0", 2)})
         EXPECT_THROW(JsonText::Parse(bad), Engine::FormatError) << bad.substr(0, 10);
 }
 

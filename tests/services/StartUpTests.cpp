@@ -120,12 +120,13 @@ void SetCloudText(const Driver& game, const std::string& path, const std::string
 
 TEST_F(StartUp, AnUnreadableSaveIsNeitherReplacedNorWrittenOverAndIsReadAgainWhenThePlayerAsks) {
     // No version of the game writes any of them: a text for a number, a member twice, of which only one could be kept,
-    // and a count past its type.
-    const std::pair<const char*, const char*> cases[] = {
+    // a count past its type, and text after the save, which a reader may take for its end.
+    const std::pair<std::string, const char*> cases[] = {
         {R"({"currencies":{"crystals":"many"}})", "'many' is not a decimal number"},
         {R"({"currencies":{"crystals":5,"crystals":5000}})", R"(The JSON text repeats the member "crystals".)"},
         {R"({"currencies":{"crystals":9223372036854775808}})",
          "crystals: Expected a whole number from -2147483648 to 2147483647, found 9223372036854775808"},
+        {std::string(R"({"currencies":{"crystals":5}})") + '\0' + "junk", "a NUL byte at offset 29"},
     };
     Begin();
     Crystals().SetCrystals(77);
@@ -157,26 +158,39 @@ TEST_F(StartUp, AnUnreadableSaveIsNeitherReplacedNorWrittenOverAndIsReadAgainWhe
         FinishLoading();
         EXPECT_EQ(Screen(), "Build Menu") << unreadable;
         EXPECT_EQ(Crystals().Balance(), 77) << unreadable;
-        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Fetch Error from " + save))) << unreadable;
+        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("The copy in the cloud, " + save))) << unreadable;
     }
 }
 
 TEST_F(StartUp, ADamagedSaveIsToldInAFewWordsHoweverLongItsTextIs) {
+    // What is quoted of each: a date read as text, a number of a million digits, and a string left open to the end.
+    const std::string million(1'000'000, '1');
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"levels":{"previously_active":"2026-)" + std::string(200'000, '1') + R"("}})",
+         "(200005 characters)' is not a date"},
+        {R"({"currencies":{"crystals":)" + million + "}}", "number overflow parsing '1"},
+        {R"({"currencies":{"crystals":")" + million, "(1000001 characters)'"},
+    };
     Begin();
     game.Run(6);
     const std::string save = "users/" + game.User()->id + "/save";
-    const std::string when = "2026-" + std::string(200'000, '1');
-    game.Restart(60);
-    game.Set("users/" + game.User()->id + "/invalid", "true");
-    game.Set(save, R"({"levels":{"previously_active":")" + when + R"("}})");
+    for (const auto& [text, why] : cases) {
+        game.Restart(60);
+        game.Set("users/" + game.User()->id + "/invalid", "true");
+        ASSERT_NO_FATAL_FAILURE(SetCloudText(game, save, text));
 
-    game.RunUntilShown(TRY_AGAIN);
-    const auto [what, reason] = Failure(game);
-    EXPECT_EQ(what, "Your saved game could not be read.");
-    EXPECT_THAT(reason, AllOf(HasSubstr(save), HasSubstr("(200005 characters)' is not a date")));
-    EXPECT_LT(reason.size(), 300u);
-    for (const auto& line : game.TakeErrors())
-        EXPECT_LT(line.size(), 1000u);
+        game.RunUntilShown(TRY_AGAIN);
+        const auto [what, reason] = Failure(game);
+        EXPECT_EQ(what, "Your saved game could not be read.") << why;
+        EXPECT_THAT(reason, AllOf(HasSubstr(save), HasSubstr(why)));
+        EXPECT_LT(reason.size(), 300u) << why;
+        size_t logged = 0;
+        for (const auto& line : game.TakeLog()) {
+            EXPECT_LT(line.text.size(), 1000u) << why;
+            logged += line.text.size() + line.stackTrace.size();
+        }
+        EXPECT_LT(logged, 8'000u) << why;
+    }
 }
 
 /// The game's content, each file a link to the checkout's, so that a test can damage one.

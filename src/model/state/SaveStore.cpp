@@ -187,10 +187,9 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path
             failure = std::current_exception();
         }
     }
-    if (failure) {
-        IDatabase::LogFetchError(path, failure);
+    // Logged where the start stops on it: once is enough for a message that may carry an excerpt of the save.
+    if (failure)
         throw UnreadableSaveError("The copy in the cloud, " + path + ": " + Engine::MessageOf(failure));
-    }
     if (local && local->Levels->PreviouslyActive > save->Levels->PreviouslyActive)
         co_return local;
     co_await KeepCloudCopy(path, JsonText::WriteIndented(document));
