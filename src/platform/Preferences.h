@@ -41,8 +41,8 @@ public:
     virtual std::string File() const { return {}; }
 
     /// Stores the changes that `changes` makes in one step, so that a kill or a refusing disk keeps all of them or
-    /// none. If `changes` throws, what it changed is taken back, also within an outer group that catches it. Where the
-    /// store cannot keep them together, they are stored one by one.
+    /// none. If `changes` throws, what it changed is taken back, also within an outer group that catches it, and what
+    /// other threads changed meanwhile stays. Where the store cannot keep them together, they are stored one by one.
     virtual void Together(const std::function<void()>& changes) { changes(); }
 
     /// Where the store keeps the damaged file that it found at its start and replaced with an empty one; else empty.

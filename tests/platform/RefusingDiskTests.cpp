@@ -162,6 +162,133 @@ TEST_F(RefusingDisk, StoredAnswersForEveryChangeBeforeItHoweverManyWritesFollow)
     EXPECT_TRUE(ErrorsTold());
 }
 
+/// Every key that the store has, with its text, as a reader sees them.
+Entries InMemory(const LocalPreferences& store) {
+    Entries entries;
+    for (const auto& key : store.KeysStartingWith(""))
+        entries[key] = store.Find(key).value_or("(damaged)");
+    return entries;
+}
+
+/// Runs the changes on a thread of their own, and waits for them.
+void Elsewhere(const std::function<void()>& changes) {
+    std::thread(changes).join();
+}
+
+struct Stop : Engine::Error {
+    Stop() : Engine::Error("stopped half way") {}
+};
+
+TEST(LocalPreferences, AGroupTakenBackLeavesTheFileAsMemoryHasIt) {
+    DiskStandIn::Install();
+    const Testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.db";
+    const auto refuseOnce = [] { DiskStandIn::Refuse("preferences.db", 1, 1); };
+    using Changes = std::function<void(LocalPreferences&)>;
+    const struct {
+        const char* name;
+        Changes changes;
+        /// What the file holds after them, and after one more change of another key.
+        Entries after;
+    } cases[] = {
+        {"another thread's change of a key that the group changed, stored",
+         [](LocalPreferences& store) {
+             store.Together([&] {
+                 store.SetString("gift", "taken");
+                 Elsewhere([&] { store.SetString("gift", "given elsewhere"); });
+                 throw Stop();
+             });
+         },
+         {{"gift", "given elsewhere"}, {"save", "0"}}},
+        {"another thread's change of a key that the group changed, refused",
+         [&](LocalPreferences& store) {
+             store.Together([&] {
+                 store.DeleteKey("gift");
+                 refuseOnce();
+                 Elsewhere([&] { store.SetString("gift", "given elsewhere"); });
+                 throw Stop();
+             });
+         },
+         {{"gift", "given elsewhere"}, {"save", "0"}}},
+        {"an inner group taken back within an outer one that goes on, while a refused change waits",
+         [&](LocalPreferences& store) {
+             refuseOnce();
+             store.SetString("gift", "offered");
+             store.Together([&] {
+                 store.SetString("gift", "taken");
+                 try {
+                     store.Together([&] {
+                         store.SetString("gift", "taken twice");
+                         throw Stop();
+                     });
+                 } catch (const Stop&) {
+                 }
+                 // Another thread's write takes the refused change, and nothing of this group.
+                 Elsewhere([&] { store.SetString("other", "x"); });
+                 EXPECT_EQ(InFile(file).at("gift"), "offered");
+                 store.SetString("save", "paid");
+             });
+             throw Stop();
+         },
+         {{"gift", "taken"}, {"save", "paid"}, {"other", "x"}}},
+        {"an inner group that ended, within an outer one taken back",
+         [&](LocalPreferences& store) {
+             store.Together([&] {
+                 store.Together([&] { store.SetString("save", "paid"); });
+                 EXPECT_EQ(InFile(file).at("save"), "0");
+                 store.SetString("gift", "taken");
+                 throw Stop();
+             });
+         },
+         {{"gift", "open"}, {"save", "0"}}},
+    };
+    for (const auto& [name, changes, after] : cases) {
+        std::filesystem::remove(file);
+        LocalPreferences store(file);
+        store.SetString("gift", "open");
+        store.SetString("save", "0");
+        EXPECT_THROW(changes(store), Stop) << name;
+        DiskStandIn::GiveRoom();
+        store.SetString("last", "y");
+        Entries last = after;
+        last["last"] = "y";
+        EXPECT_EQ(InFile(file), last) << name;
+        EXPECT_EQ(InMemory(store), last) << name;
+    }
+}
+
+TEST(LocalPreferences, GroupsOfTwoThreadsReachTheFileWholeOrNotAtAll) {
+    const Testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "p.db";
+    LocalPreferences store(file);
+    constexpr int ROUNDS = 400;
+    int differing = 0, halves = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        std::latch start(2);
+        const auto change = [&](const std::string& text, bool fails) {
+            start.arrive_and_wait();
+            try {
+                store.Together([&] {
+                    store.SetString("claim", text);
+                    store.SetString("reward", text);
+                    if (fails)
+                        throw Stop();
+                });
+            } catch (const Stop&) {
+            }
+        };
+        std::thread kept(change, "kept " + std::to_string(round), false);
+        std::thread takenBack(change, "taken back " + std::to_string(round), true);
+        kept.join();
+        takenBack.join();
+        const Entries inFile = InFile(file);
+        differing += inFile != InMemory(store);
+        halves += inFile.at("claim") != inFile.at("reward") || store.Find("claim") != store.Find("reward");
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(halves, 0);
+}
+
 TEST(LocalPreferences, TwoThreadsSettingOneKeyLeaveTheFileAsMemoryHasIt) {
     const Testing::TemporaryFolder folder;
     const auto file = folder.Path() / "p.db";

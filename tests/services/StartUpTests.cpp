@@ -158,7 +158,7 @@ TEST_F(StartUp, AnUnreadableSaveIsNeitherReplacedNorWrittenOverAndIsReadAgainWhe
         FinishLoading();
         EXPECT_EQ(Screen(), "Build Menu") << unreadable;
         EXPECT_EQ(Crystals().Balance(), 77) << unreadable;
-        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("The copy in the cloud, " + save))) << unreadable;
+        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Fetch Error from " + save))) << unreadable;
     }
 }
 

@@ -187,9 +187,10 @@ Engine::Task<std::shared_ptr<RuntimeModel>> SaveStore::Download(std::string path
             failure = std::current_exception();
         }
     }
-    // Logged where the start stops on it: once is enough for a message that may carry an excerpt of the save.
-    if (failure)
+    if (failure) {
+        IDatabase::LogFetchError(path, failure);
         throw UnreadableSaveError("The copy in the cloud, " + path + ": " + Engine::MessageOf(failure));
+    }
     if (local && local->Levels->PreviouslyActive > save->Levels->PreviouslyActive)
         co_return local;
     co_await KeepCloudCopy(path, JsonText::WriteIndented(document));

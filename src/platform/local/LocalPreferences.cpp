@@ -48,7 +48,9 @@ std::filesystem::path NameToKeep(const std::filesystem::path& file) {
 struct Gathering {
     const void* store = nullptr;
     Gathering* outer = nullptr;
-    /// By key: the text and the damaged text before the group's first change of it.
+    /// By key: the text and the damaged text that taking the group back gives the key. That is the one before the
+    /// group's first change of it, or a later one that another thread set and that is no part of the group. Read and
+    /// changed with the store's `mutex` held, since other threads change it.
     std::map<std::string, std::pair<std::optional<std::string>, std::optional<std::string>>> before;
 };
 thread_local Gathering* gathering = nullptr;
@@ -75,6 +77,11 @@ public:
 
     explicit Entries(std::unique_ptr<SQLite::Database> database) : database(std::move(database)) {}
 
+    /// Held for the whole of a group, so that the groups of different threads follow one another: one that read or
+    /// overwrote another's changes could neither keep them nor take them back. A thread may open a group within its
+    /// own.
+    std::recursive_mutex groups;
+
     /// Held while reading or changing anything below but the file.
     mutable std::mutex mutex;
     std::map<std::string, std::string> values;
@@ -83,6 +90,8 @@ public:
     /// What the file does not have yet of `values` and `damaged`, by key: the text, or nothing where it is deleted. A
     /// change that the disk refused stays here until a later write takes it.
     std::map<std::string, std::optional<std::string>> pending;
+    /// The innermost group that gathers changes of this store, on the thread that holds `groups`.
+    Gathering* open = nullptr;
 
     /// With `mutex` held: the text that the file is to have for the key.
     void Pend(const std::string& key) {
@@ -334,8 +343,17 @@ void LocalPreferences::Apply(const std::string& key, std::optional<std::string> 
         const auto kept = values.find(key);
         const auto lost = damaged.find(key);
         const bool unchanged = lost == damaged.end() && (kept == values.end() ? !value : value == kept->second);
+        // The change of another thread, made while a group here has changed the key, outlives taking the group back:
+        // it is stored now, and the group gives it back to the key.
+        bool inOpenGroup = false;
+        if (!group)
+            for (Gathering* open = entries->open; open; open = GatheringOf(this, open->outer))
+                if (const auto changed = open->before.find(key); changed != open->before.end()) {
+                    changed->second = {value, std::nullopt};
+                    inOpenGroup = true;
+                }
         // Setting the same text again asks for nothing new, but may be what brings a refused one to the disk.
-        if (unchanged && (group || !entries->pending.contains(key)))
+        if (unchanged && (group || (!inOpenGroup && !entries->pending.contains(key))))
             return;
         if (group && !group->before.contains(key))
             group->before[key] = {kept == values.end() ? std::nullopt : std::optional(kept->second),
@@ -355,13 +373,23 @@ void LocalPreferences::Apply(const std::string& key, std::optional<std::string> 
 }
 
 void LocalPreferences::Together(const std::function<void()>& changes) {
+    const std::lock_guard groups(entries->groups);
     Gathering group{this, gathering};
+    Gathering* const outer = GatheringOf(this, group.outer);
     gathering = &group;
+    {
+        const std::lock_guard lock(entries->mutex);
+        entries->open = &group;
+    }
     try {
         changes();
     } catch (...) {
         gathering = group.outer;
         const std::lock_guard lock(entries->mutex);
+        entries->open = outer;
+        // What is pending of a key is what the group found, or what another thread set since: either is what the key
+        // now goes back to, so that nothing needs to be written. An inner group's keys still hold the outer group's
+        // changes, which reach the disk with it or not at all.
         for (auto& [key, texts] : group.before) {
             auto& [value, damage] = texts;
             if (value)
@@ -370,23 +398,21 @@ void LocalPreferences::Together(const std::function<void()>& changes) {
                 entries->values.erase(key);
             if (damage)
                 entries->damaged.insert_or_assign(key, std::move(*damage));
-            // Where another thread changed the key meanwhile, the file is to end as memory does.
-            if (entries->pending.contains(key))
-                entries->Pend(key);
         }
         throw;
     }
     gathering = group.outer;
-    // An outer group of the same store takes the changes with its own.
-    if (Gathering* outer = GatheringOf(this, group.outer)) {
-        for (auto& [key, texts] : group.before)
-            outer->before.try_emplace(key, std::move(texts));
-        return;
-    }
-    if (group.before.empty())
-        return;
     {
         const std::lock_guard lock(entries->mutex);
+        entries->open = outer;
+        // An outer group of the same store takes the changes with its own.
+        if (outer) {
+            for (auto& [key, texts] : group.before)
+                outer->before.try_emplace(key, std::move(texts));
+            return;
+        }
+        if (group.before.empty())
+            return;
         for (const auto& [key, texts] : group.before)
             entries->Pend(key);
     }
