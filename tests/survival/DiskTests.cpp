@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "platform/Preferences.h"
 #include "support/DiskStandIn.h"
+#include "support/StoredKeys.h"
 #include "survival/Player.h"
 
 #include <fmt/core.h>
@@ -334,6 +335,95 @@ TEST(SlowDisk, TheMainThreadLeavesEverySyncOfPlayToTheWorkers) {
     game.RunUntilShown("Items/Campfire", PATIENCE);
     EXPECT_EQ(Currencies::CrystalsController::Instance().Balance(), 74);
     EXPECT_THAT(game.TakeErrors(), IsEmpty());
+}
+
+/// A game played as in a window, whose workers write beside the frames, on a disk that can be made slow.
+class SlowDiskAndWorkers : public Test {
+protected:
+    // Frames cost next to nothing, so very many pass while a worker waits for the disk.
+    static constexpr double PATIENCE = 1e6;
+
+    SlowDiskAndWorkers() {
+        DiskStandIn::Install();
+        DriverOptions options;
+        options.dataFolder = folder.Path();
+        options.lockstepWorkers = false;
+        player.emplace(options);
+        player->Begin();
+    }
+    ~SlowDiskAndWorkers() override { DiskStandIn::SetDelay({}); }
+
+    Driver& Game() { return player->game; }
+    static Platform::Preferences& Preferences() { return Engine::Service<Platform::Preferences>(); }
+    /// As on a busy hard disk.
+    static void SlowDown(bool slow = true) { DiskStandIn::SetDelay(std::chrono::milliseconds(slow ? 20 : 0)); }
+    void AwaitStored() {
+        const auto stored = Preferences().Stored();
+        Game().RunUntil([&] { return stored.IsDone(); }, PATIENCE);
+        stored.Result();
+    }
+    std::map<std::string, std::string> InFile() const {
+        return StoredEntries(folder.Path() / "preferences.db", "preferences");
+    }
+
+    TemporaryFolder folder;
+    std::optional<Player> player;
+};
+
+/// The crystals of the save that the file holds for this device.
+int CrystalsIn(const std::string& cached) {
+    const auto save = nlohmann::json::parse(nlohmann::json::parse(cached).at("json").get<std::string>());
+    return save.at("currencies").at("crystals").get<int>();
+}
+
+TEST_F(SlowDiskAndWorkers, AGiftReachesTheFileInTheCommitOfTheSaveThatPaysIt) {
+    constexpr int GIFTS = 6;
+    const std::string user = Game().User()->id;
+    const std::string save = "db_users/" + user + "/save", gift = "daily_gift/" + user;
+    int halves = 0;
+    for (int day = 0; day < GIFTS; ++day) {
+        player->WaitForTheNextGift();
+        AwaitStored();
+        const std::string unclaimed = InFile().at(gift);
+        // On an idle disk a worker can take the save before the claim follows it, if they are not one change.
+        ASSERT_TRUE(DailyGift::DailyGiftManager::Instance()->CollectFreeGift(Player::CRYSTALS_PER_GIFT));
+        const int paid = player->Crystals();
+        // Then the claim's own commit would take long enough to be seen.
+        SlowDown();
+        // What a kill would keep at each moment, until all of it is stored: never the crystals without the claim.
+        const auto stored = Preferences().Stored();
+        Game().RunUntil(
+            [&] {
+                const auto entries = InFile();
+                halves += entries.at(gift) == unclaimed && CrystalsIn(entries.at(save)) == paid;
+                return stored.IsDone();
+            },
+            PATIENCE);
+        SlowDown(false);
+        ASSERT_NE(InFile().at(gift), unclaimed);
+    }
+    EXPECT_EQ(halves, 0);
+}
+
+TEST_F(SlowDiskAndWorkers, StoredWaitsForTheWriteThatTakesTheLastChange) {
+    const auto inFile = [this](const std::string& key) {
+        const auto entries = InFile();
+        const auto found = entries.find(key);
+        return found == entries.end() ? std::string("(none)") : found->second;
+    };
+    for (int round = 0; round < 4; ++round) {
+        SlowDown(false);
+        AwaitStored();
+        // On an idle disk a worker takes the first change at once; the disk then makes it wait, and the last change
+        // comes while that write is under way.
+        Preferences().SetString("first", fmt::format("first {}", round));
+        SlowDown();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::string last = fmt::format("last {}", round);
+        Preferences().SetString("last", last);
+        AwaitStored();
+        EXPECT_EQ(inFile("last"), last) << round;
+    }
 }
 
 } // namespace
