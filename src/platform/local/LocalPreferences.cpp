@@ -79,7 +79,8 @@ public:
 
     /// Held for the whole of a group, so that the groups of different threads follow one another: one that read or
     /// overwrote another's changes could neither keep them nor take them back. A thread may open a group within its
-    /// own.
+    /// own. Code that opens a group while it holds a lock of its own must do so on every thread, or take the lock
+    /// inside the group, lest two threads wait for each other.
     std::recursive_mutex groups;
 
     /// Held while reading or changing anything below but the file.

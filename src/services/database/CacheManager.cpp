@@ -86,33 +86,35 @@ std::optional<std::string> CacheManager::UnreadableEntry(const std::string& path
     return found == unreadable.end() ? std::nullopt : std::optional(found->second);
 }
 
+// The group is opened before the lock is taken, as it is where a claim is stored with the game, so that two threads
+// never wait for each other's.
 void CacheManager::Write(const std::string& path, std::optional<std::string> json) {
-    const std::lock_guard lock(mutex);
-    unreadable.erase(path);
-    const CacheItem& item = cache[path] = {Engine::Clock::UtcNow(), std::move(json)};
     // In one commit, so that a kill or a full disk never leaves the list naming an entry that is not there.
     Preferences().Together([&] {
+        const std::lock_guard lock(mutex);
+        unreadable.erase(path);
+        const CacheItem& item = cache[path] = {Engine::Clock::UtcNow(), std::move(json)};
         Preferences().SetString(prefix + path, JsonText::Write(ToJson(item)));
         Preferences().SetString(pathsKey, JoinedPaths());
     });
 }
 
 void CacheManager::Delete(const std::string& path) {
-    const std::lock_guard lock(mutex);
-    std::vector<std::string> removed{path};
-    const std::string under = path + "/";
-    const auto collectUnder = [&](const auto& entries) {
-        for (auto entry = entries.lower_bound(under); entry != entries.end() && entry->first.starts_with(under);
-             ++entry)
-            removed.push_back(entry->first);
-    };
-    collectUnder(cache);
-    collectUnder(unreadable);
-    for (const std::string& gone : removed) {
-        unreadable.erase(gone);
-        cache.erase(gone);
-    }
     Preferences().Together([&] {
+        const std::lock_guard lock(mutex);
+        std::vector<std::string> removed{path};
+        const std::string under = path + "/";
+        const auto collectUnder = [&](const auto& entries) {
+            for (auto entry = entries.lower_bound(under); entry != entries.end() && entry->first.starts_with(under);
+                 ++entry)
+                removed.push_back(entry->first);
+        };
+        collectUnder(cache);
+        collectUnder(unreadable);
+        for (const std::string& gone : removed) {
+            unreadable.erase(gone);
+            cache.erase(gone);
+        }
         Preferences().SetString(pathsKey, JoinedPaths());
         for (const std::string& gone : removed)
             Preferences().DeleteKey(prefix + gone);
