@@ -62,6 +62,27 @@ void ChecksumOfASave(benchmark::State& state) {
 }
 BENCHMARK(ChecksumOfASave)->Unit(benchmark::kMicrosecond);
 
+/// The main thread's part of a group of two changes, as a claim stored with the game makes: the store's locks and what
+/// it keeps for taking the group back. The workers wait for the frame, which never comes, so the disk takes no part.
+void GroupOfTwoChanges(benchmark::State& state) {
+    const TemporaryFolder folder;
+    Engine::Application application(
+        {.contentFolder = CONTENT_FOLDER, .dataFolder = folder.Path(), .lockstepWorkers = true});
+    Platform::LocalPreferences& preferences =
+        Engine::Services::Current().Provide<Platform::Preferences, Platform::LocalPreferences>(folder.Path() /
+                                                                                               "preferences.db");
+    const std::string texts[] = {"taken", "open"};
+    size_t count = 0;
+    for ([[maybe_unused]] auto group : state) {
+        const std::string& text = texts[count++ % 2];
+        preferences.Together([&] {
+            preferences.SetString("daily_gift/guest", text);
+            preferences.SetString("db_users/guest/save", text);
+        });
+    }
+}
+BENCHMARK(GroupOfTwoChanges)->Unit(benchmark::kNanosecond);
+
 /// Six complete islands, as a long game has them.
 void CompleteEveryIsland(const Runtime::RuntimeData& save) {
     for (const auto& island : Gameplay::GameDesign::BUILD_SETS()) {
