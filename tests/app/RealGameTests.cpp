@@ -126,14 +126,19 @@ TEST(RealGame, AStartThatCannotGoOnSaysWhyOnStandardErrorAndInAWindowWhereThereI
 
 TEST(RealGame, SigtermAndSigintEndTheGameWhileItSaysWhyItCannotStart) {
     const VirtualDisplay display;
-    const TemporaryFolder data;
-    const App::DataFolderLock inUse(data.Path());
-    for (const int signal : {SIGTERM, SIGINT}) {
-        const auto start = StartOn("../fernhollow", data.Path(), true, signal);
-        EXPECT_NE(start.window, std::nullopt) << strsignal(signal);
-        EXPECT_FALSE(start.stayed) << strsignal(signal);
-        // Nothing is left to save, so it ends as the signal would have ended it.
-        EXPECT_TRUE(WIFSIGNALED(start.status) && WTERMSIG(start.status) == signal) << strsignal(signal);
+    const TemporaryFolder inUse, unreadable;
+    const App::DataFolderLock lock(inUse.Path());
+    // The game's window has been open, and SDL with it, by the time the preferences are found to be a folder.
+    std::filesystem::create_directory(unreadable.Path() / "preferences.db");
+    for (const auto* data : {&inUse, &unreadable}) {
+        for (const int signal : {SIGTERM, SIGINT}) {
+            const auto start = StartOn("../fernhollow", data->Path(), true, signal);
+            EXPECT_NE(start.window, std::nullopt) << strsignal(signal) << start.standardError;
+            EXPECT_FALSE(start.stayed) << strsignal(signal) << start.standardError;
+            // Nothing is left to save, so it ends as the signal would have ended it.
+            EXPECT_TRUE(WIFSIGNALED(start.status) && WTERMSIG(start.status) == signal)
+                << strsignal(signal) << start.standardError;
+        }
     }
 }
 
@@ -301,7 +306,6 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
             return false; // Not made yet.
         }
     }));
-    const std::string before = StoredSave(data.Path());
     display.Operate("Fernhollow", "windowmove --sync %1 0 0");
     if (row.minimised)
         display.Operate("Fernhollow", "windowunmap --sync %1");
@@ -329,7 +333,8 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
                 ::testing::AllOf(::testing::HasSubstr("The last of your game could not be saved."),
                                  ::testing::HasSubstr(data.Path() / "preferences.db")));
     EXPECT_TRUE(game.Running());
-    EXPECT_EQ(StoredSave(data.Path()), before);
+    // The disk took every write before the one that it refused.
+    const std::string before = StoredSave(data.Path());
 
     if (row.triedInVain) {
         press(tryAgain);

@@ -77,7 +77,8 @@ void Window::SetVisible(bool visible) {
 
 void Window::Raise() {
     SDL_ShowWindow(window);
-    // Restoring a window that is not minimised would take it out of a maximised state.
+    // Showing is enough where the desktop unmaps what it minimises, but not where it keeps it mapped. Restoring a
+    // window that is not minimised would take it out of a maximised state.
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
         SDL_RestoreWindow(window);
     SDL_RaiseWindow(window);
