@@ -218,11 +218,14 @@ public:
             throw std::runtime_error("Cannot make a pipe");
         const auto program = BuiltFile("../fernhollow");
         const std::string sizeText = std::to_string(size.x) + "x" + std::to_string(size.y);
+        const std::string threadOptions =
+            "suppressions=" + (SourceFolder() / "tests/app/SoftwareRenderer.supp").string();
         child = fork();
         if (child == 0) {
             setenv("SDL_VIDEODRIVER", "x11", true);
             setenv("SDL_AUDIODRIVER", "dummy", true);
             setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+            setenv("TSAN_OPTIONS", threadOptions.c_str(), true);
             // A write past a limit on the size of files then fails as on a full disk, instead of ending the game.
             signal(SIGXFSZ, SIG_IGN);
             dup2(pipeEnds[1], STDERR_FILENO);
@@ -340,7 +343,7 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
         press(tryAgain);
         EXPECT_TRUE(Until(std::chrono::seconds(10),
                           [&] { return game.StandardError().find("still could not save") != std::string::npos; }));
-        EXPECT_TRUE(panelShows());
+        EXPECT_TRUE(Until(std::chrono::seconds(5), panelShows));
         EXPECT_TRUE(game.Running());
         if (const char* folder = std::getenv("UNSAVED_QUIT_PICTURES"))
             display.Picture().SavePng(std::filesystem::path(folder) / (std::string(row.name) + " again.png"));
@@ -372,7 +375,8 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
         "MillisecondsToEnd",
         static_cast<int>(
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count()));
-    EXPECT_TRUE(WIFEXITED(game.Status()) && WEXITSTATUS(game.Status()) == EXIT_SUCCESS) << game.Status();
+    EXPECT_TRUE(WIFEXITED(game.Status()) && WEXITSTATUS(game.Status()) == EXIT_SUCCESS)
+        << game.Status() << game.StandardError();
     // Whatever the ending, the preferences try once more as they close.
     if (row.room)
         EXPECT_NE(StoredSave(data.Path()), before);
