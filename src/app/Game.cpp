@@ -4,13 +4,13 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/host/ErrorWindow.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
 #include "engine/render/Svg.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Scene.h"
 #include "platform/Preferences.h"
+#include "ui/framework/UnsavedQuitMenu.h"
 
 #include <cstdio>
 
@@ -54,14 +54,20 @@ void Game::LoadScene() {
 }
 
 void Game::PlayInWindow() {
-    Engine::Service<Engine::WindowHost>().Run();
-    // The last save has been written as the window closed. The preferences try once more as they close, after this.
+    auto& host = Engine::Service<Engine::WindowHost>();
+    host.Run();
+    application.Quit();
+    // The window is still up to say that the last save could not be kept. The preferences try once more as they close.
     if (const auto refusal = Engine::Service<Platform::Preferences>().Refusal()) {
-        const std::string text = "The last of your game could not be saved. " + *refusal +
-                                 " Make room, then close this window: the game tries once more as it ends.";
-        std::fprintf(stderr, "%s\n", text.c_str());
-        Engine::ShowErrorWindow("Fernhollow", text);
+        std::fprintf(stderr, "The last of your game could not be saved. %s\n", refusal->c_str());
+        if (auto* menu = UserInterface::UnsavedQuitMenu::Find()) {
+            menu->Show(*refusal);
+            host.Raise();
+            host.CancelQuit();
+            host.Run();
+        }
     }
+    host.Hide();
 }
 
 void Game::ReportToStandardError() const {

@@ -25,8 +25,9 @@ public:
 
     void LoadScene();
 
-    /// Returns when the player has quit, once they have been told if the last save could not be kept. A headless game
-    /// is played through its `Engine::HeadlessHost` instead.
+    /// Returns when the player has quit. Where the disk refuses the last save, the window says so first, and plays on
+    /// until the player has tried again or chosen to end without it, or asks once more to quit. A headless game is
+    /// played through its `Engine::HeadlessHost` instead.
     void PlayInWindow();
 
 private:

@@ -4,6 +4,7 @@
 #include "model/state/RuntimeData.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -124,14 +126,19 @@ TEST(RealGame, AStartThatCannotGoOnSaysWhyOnStandardErrorAndInAWindowWhereThereI
 
 TEST(RealGame, SigtermAndSigintEndTheGameWhileItSaysWhyItCannotStart) {
     const VirtualDisplay display;
-    const TemporaryFolder data;
-    const App::DataFolderLock inUse(data.Path());
-    for (const int signal : {SIGTERM, SIGINT}) {
-        const auto start = StartOn("../fernhollow", data.Path(), true, signal);
-        EXPECT_NE(start.window, std::nullopt) << strsignal(signal);
-        EXPECT_FALSE(start.stayed) << strsignal(signal);
-        // Nothing is left to save, so it ends as the signal would have ended it.
-        EXPECT_TRUE(WIFSIGNALED(start.status) && WTERMSIG(start.status) == signal) << strsignal(signal);
+    const TemporaryFolder inUse, unreadable;
+    const App::DataFolderLock lock(inUse.Path());
+    // The game's window has been open, and SDL with it, by the time the preferences are found to be a folder.
+    std::filesystem::create_directory(unreadable.Path() / "preferences.db");
+    for (const auto* data : {&inUse, &unreadable}) {
+        for (const int signal : {SIGTERM, SIGINT}) {
+            const auto start = StartOn("../fernhollow", data->Path(), true, signal);
+            EXPECT_NE(start.window, std::nullopt) << strsignal(signal) << start.standardError;
+            EXPECT_FALSE(start.stayed) << strsignal(signal) << start.standardError;
+            // Nothing is left to save, so it ends as the signal would have ended it.
+            EXPECT_TRUE(WIFSIGNALED(start.status) && WTERMSIG(start.status) == signal)
+                << strsignal(signal) << start.standardError;
+        }
     }
 }
 
@@ -167,59 +174,224 @@ TEST(RealGame, BuysInAWindowAndKeepsThePurchase) {
 
 /// The text of the game's saved document in the preferences, read beside the running game.
 std::string StoredSave(const std::filesystem::path& data) {
+    if (!std::filesystem::exists(data / "preferences.db"))
+        return "";
     SQLite::Database preferences((data / "preferences.db").string(), SQLite::OPEN_READONLY);
     SQLite::Statement entry(preferences, "SELECT value FROM preferences WHERE key LIKE 'db_users/%/save'");
     return entry.executeStep() ? entry.getColumn(0).getString() : "";
 }
 
-TEST(RealGame, AQuitWhoseLastSaveTheDiskRefusesSaysSoAndTriesOnceMoreAsItEnds) {
-    const VirtualDisplay display;
-    const TemporaryFolder data, files;
-    const auto window = files.Path() / "window";
-    const auto program = BuiltFile("../fernhollow");
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("SDL_VIDEODRIVER", "x11", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-        setenv("LD_PRELOAD", BuiltFile("liberror-window-witness.so").c_str(), true);
-        setenv("ERROR_WINDOW_WITNESS", window.c_str(), true);
-        setenv("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0", true);
-        // A write past the limit then fails as on a full disk, instead of ending the game.
-        signal(SIGXFSZ, SIG_IGN);
-        execl(program.c_str(), "fernhollow", "--data", data.Path().c_str(), nullptr);
-        _exit(EXIT_FAILURE);
+/// How the player ends a game that has said that the disk refused its last save.
+enum class Ending { TryAgain, QuitWithoutSaving, Sigterm, Sigint, Close };
+
+struct UnsavedQuit {
+    const char* name;
+    glm::ivec2 size;
+    /// The window is minimised when the game is told to quit.
+    bool minimised;
+    /// "Try again" is pressed first while the disk still refuses.
+    bool triedInVain;
+    /// The player makes room on the disk before the ending.
+    bool room;
+    Ending ending;
+};
+
+void PrintTo(const UnsavedQuit& row, std::ostream* out) {
+    *out << row.name;
+}
+
+/// The point of the window at which the interface shows what is authored at this point of a 540 x 960 screen, both
+/// from the top left.
+glm::ivec2 OnWindow(glm::ivec2 window, Engine::Vec2 authored) {
+    const Engine::Vec2 size(window);
+    const float scale = std::min(size.x / 540, size.y / 960);
+    return glm::ivec2(size / 2.0f + (authored - Engine::Vec2(270, 480)) * scale);
+}
+
+/// A game in a window of its own process, whose standard error comes through a pipe, which no limit on the size of
+/// files refuses.
+class WindowedGame {
+public:
+    WindowedGame(const std::filesystem::path& data, glm::ivec2 size) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0)
+            throw std::runtime_error("Cannot make a pipe");
+        const auto program = BuiltFile("../fernhollow");
+        const std::string sizeText = std::to_string(size.x) + "x" + std::to_string(size.y);
+        const std::string threadOptions =
+            "suppressions=" + (SourceFolder() / "tests/app/SoftwareRenderer.supp").string();
+        child = fork();
+        if (child == 0) {
+            setenv("SDL_VIDEODRIVER", "x11", true);
+            setenv("SDL_AUDIODRIVER", "dummy", true);
+            setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+            setenv("TSAN_OPTIONS", threadOptions.c_str(), true);
+            // A write past a limit on the size of files then fails as on a full disk, instead of ending the game.
+            signal(SIGXFSZ, SIG_IGN);
+            dup2(pipeEnds[1], STDERR_FILENO);
+            close(pipeEnds[0]);
+            close(pipeEnds[1]);
+            execl(program.c_str(), "fernhollow", "--data", data.c_str(), "--size", sizeText.c_str(), nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        close(pipeEnds[1]);
+        reader = std::thread([this, from = pipeEnds[0]] {
+            char buffer[4096];
+            for (ssize_t count; (count = read(from, buffer, sizeof buffer)) > 0;) {
+                const std::lock_guard lock(mutex);
+                errors.append(buffer, count);
+            }
+            close(from);
+        });
     }
+
+    ~WindowedGame() {
+        if (!ended) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        reader.join();
+    }
+
+    pid_t Process() const { return child; }
+    int Status() const { return status; }
+
+    std::string StandardError() const {
+        const std::lock_guard lock(mutex);
+        return errors;
+    }
+
+    /// Waits for the game to end, or until the time is up, and gives whether it ended.
+    bool EndsWithin(std::chrono::steady_clock::duration patience) {
+        ended = ended || Reaped(child, status, std::chrono::steady_clock::now() + patience);
+        return ended;
+    }
+
+    bool Running() { return !EndsWithin({}); }
+
+private:
+    pid_t child = -1;
+    int status = -1;
+    bool ended = false;
+    std::thread reader;
+    mutable std::mutex mutex;
+    std::string errors;
+};
+
+bool Until(std::chrono::steady_clock::duration patience, const std::function<bool()>& condition) {
+    for (const auto deadline = std::chrono::steady_clock::now() + patience; !condition();) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+class UnsavedQuitTest : public testing::TestWithParam<UnsavedQuit> {};
+
+/// Set UNSAVED_QUIT_PICTURES to a folder to see what the window showed.
+TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
+    const UnsavedQuit& row = GetParam();
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    WindowedGame game(data.Path(), row.size);
+    const auto press = [&](glm::ivec2 point) {
+        display.Operate("Fernhollow", fmt::format("mousemove --window %1 {} {} click 1", point.x, point.y));
+    };
+    // The first item's button, which gets past the welcome, too; then the autosave after the purchase.
     constexpr int MOST_CLICKS = 1000;
     for (int click = 0; click < MOST_CLICKS && !FileMentions(data.Path() / "analytics.jsonl", "Level_0"); ++click)
-        display.Operate("Fernhollow", "mousemove --window %1 450 622 click 1");
-    // The first autosave.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (StoredSave(data.Path()).empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::string before = StoredSave(data.Path());
-    ASSERT_NE(before, "");
+        press(OnWindow(row.size, {450, 622}));
+    ASSERT_TRUE(Until(std::chrono::seconds(20), [&] {
+        try {
+            return !StoredSave(data.Path()).empty();
+        } catch (const SQLite::Exception&) {
+            return false; // Not made yet.
+        }
+    }));
+    display.Operate("Fernhollow", "windowmove --sync %1 0 0");
+    if (row.minimised)
+        display.Operate("Fernhollow", "windowunmap --sync %1");
 
     rlimit usual{};
-    ASSERT_EQ(prlimit(child, RLIMIT_FSIZE, nullptr, &usual), 0);
-    // Less than a page of the journal, and room for the message box's witness to write what it is shown.
+    ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, nullptr, &usual), 0);
+    // Less than a page of the journal.
     const rlimit full{4096, usual.rlim_max};
-    ASSERT_EQ(prlimit(child, RLIMIT_FSIZE, &full, nullptr), 0);
-    kill(child, SIGTERM);
-    int status = -1;
-    ASSERT_FALSE(Reaped(child, status, std::chrono::steady_clock::now() + std::chrono::seconds(20),
-                        [&] { return std::filesystem::exists(window); }));
-    ASSERT_TRUE(std::filesystem::exists(window));
-    EXPECT_THAT(Read(window), ::testing::AllOf(::testing::HasSubstr("The last of your game could not be saved."),
-                                               ::testing::HasSubstr(data.Path() / "preferences.db")));
-    EXPECT_EQ(StoredSave(data.Path()), before);
+    ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, &full, nullptr), 0);
+    kill(game.Process(), SIGTERM);
 
-    // The player makes room and closes the box.
-    ASSERT_EQ(prlimit(child, RLIMIT_FSIZE, &usual, nullptr), 0);
-    std::filesystem::remove(window);
-    EXPECT_TRUE(Reaped(child, status, std::chrono::steady_clock::now() + std::chrono::seconds(10)));
-    EXPECT_EQ(status, 0);
-    EXPECT_NE(StoredSave(data.Path()), before);
+    const auto tryAgain = OnWindow(row.size, {270, 558}), quit = OnWindow(row.size, {270, 694});
+    // Beside the captions, the buttons' own colours.
+    const auto tryAgainEdge = OnWindow(row.size, {110, 558}), quitEdge = OnWindow(row.size, {110, 694});
+    const auto panelShows = [&] {
+        const auto picture = display.Picture();
+        const Engine::Pixel green = picture.At(tryAgainEdge.x, tryAgainEdge.y);
+        const Engine::Pixel red = picture.At(quitEdge.x, quitEdge.y);
+        return green.g > green.r + 40 && green.g > green.b + 40 && red.r > red.g + 60 && red.r > red.b + 60;
+    };
+    ASSERT_TRUE(Until(std::chrono::seconds(20), panelShows)) << game.StandardError();
+    if (const char* folder = std::getenv("UNSAVED_QUIT_PICTURES"))
+        display.Picture().SavePng(std::filesystem::path(folder) / (std::string(row.name) + ".png"));
+    EXPECT_THAT(game.StandardError(),
+                ::testing::AllOf(::testing::HasSubstr("The last of your game could not be saved."),
+                                 ::testing::HasSubstr(data.Path() / "preferences.db")));
+    EXPECT_TRUE(game.Running());
+    // The disk took every write before the one that it refused.
+    const std::string before = StoredSave(data.Path());
+
+    if (row.triedInVain) {
+        press(tryAgain);
+        EXPECT_TRUE(Until(std::chrono::seconds(10),
+                          [&] { return game.StandardError().find("still could not save") != std::string::npos; }));
+        EXPECT_TRUE(Until(std::chrono::seconds(5), panelShows));
+        EXPECT_TRUE(game.Running());
+        if (const char* folder = std::getenv("UNSAVED_QUIT_PICTURES"))
+            display.Picture().SavePng(std::filesystem::path(folder) / (std::string(row.name) + " again.png"));
+    }
+    if (row.room)
+        ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, &usual, nullptr), 0);
+
+    const auto asked = std::chrono::steady_clock::now();
+    switch (row.ending) {
+    case Ending::TryAgain:
+        press(tryAgain);
+        break;
+    case Ending::QuitWithoutSaving:
+        press(quit);
+        break;
+    case Ending::Sigterm:
+        kill(game.Process(), SIGTERM);
+        break;
+    case Ending::Sigint:
+        kill(game.Process(), SIGINT);
+        break;
+    case Ending::Close:
+        display.Close("Fernhollow");
+        break;
+    }
+    // A quit is prompt, and anything slower is a window that is still up.
+    ASSERT_TRUE(game.EndsWithin(std::chrono::seconds(5))) << game.StandardError();
+    RecordProperty(
+        "MillisecondsToEnd",
+        static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count()));
+    EXPECT_TRUE(WIFEXITED(game.Status()) && WEXITSTATUS(game.Status()) == EXIT_SUCCESS)
+        << game.Status() << game.StandardError();
+    // Whatever the ending, the preferences try once more as they close.
+    if (row.room)
+        EXPECT_NE(StoredSave(data.Path()), before);
+    else
+        EXPECT_EQ(StoredSave(data.Path()), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RealGame, UnsavedQuitTest,
+    testing::Values(UnsavedQuit{"InVainThenSigterm", {540, 960}, false, true, false, Ending::Sigterm},
+                    UnsavedQuit{"InVainThenRoomAndSigint", {800, 600}, false, true, true, Ending::Sigint},
+                    UnsavedQuit{"MinimisedThenRoomAndClose", {540, 960}, true, false, true, Ending::Close},
+                    UnsavedQuit{"RoomAndTryAgain", {800, 600}, false, false, true, Ending::TryAgain},
+                    UnsavedQuit{"QuitWithoutSaving", {540, 960}, false, false, false, Ending::QuitWithoutSaving}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -6,7 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
+#include <memory>
+
+// Last, for its macros.
+#include <X11/Xlib.h>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -42,6 +47,27 @@ VirtualDisplay::~VirtualDisplay() {
 void VirtualDisplay::Operate(const std::string& title, const std::string& commands) const {
     if (std::system(fmt::format("timeout 20 xdotool search --sync --name '^{}$' {}", title, commands).c_str()) != 0)
         throw std::runtime_error("xdotool failed: " + commands);
+}
+
+void VirtualDisplay::Close(const std::string& title) const {
+    const std::unique_ptr<FILE, decltype(&pclose)> search(
+        popen(fmt::format("timeout 20 xdotool search --sync --name '^{}$'", title).c_str(), "r"), pclose);
+    unsigned long window = 0;
+    if (!search || std::fscanf(search.get(), "%lu", &window) != 1)
+        throw std::runtime_error("No window is called " + title);
+    Display* server = XOpenDisplay(nullptr);
+    if (!server)
+        throw std::runtime_error("Cannot reach the virtual display");
+    // The server has no window manager, which would send this when its close button is pressed.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(server, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(server, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(server, window, False, NoEventMask, &event);
+    XCloseDisplay(server);
 }
 
 Engine::Bitmap VirtualDisplay::Picture() const {

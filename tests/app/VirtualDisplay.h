@@ -18,6 +18,9 @@ public:
     /// Runs xdotool commands on the window with this title, which they call `%1`.
     void Operate(const std::string& title, const std::string& commands) const;
 
+    /// Asks the window with this title to close, as a desktop's close button does.
+    void Close(const std::string& title) const;
+
     /// What the server shows.
     Engine::Bitmap Picture() const;
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <string_view>
 
 namespace QuillmereGames::Fernhollow::Engine {
@@ -19,12 +20,12 @@ bool StartVideoOnDisplay() {
 bool ShowErrorWindow(const std::string& title, const std::string& text) {
     // Looking for a display where the desktop names none only adds lines of its own to standard error.
     const bool named = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
-    // The box reads no quit events, so SIGINT and SIGTERM keep their usual effect and end the process.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const bool started = named && StartVideoOnDisplay();
-    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
-    if (!started)
+    if (!named || !StartVideoOnDisplay())
         return false;
+    // The box reads no quit events, so SIGINT and SIGTERM are to end the process as they usually do. SDL turns them
+    // into quit events from its first start on, which may have been long before this one.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return shown;

@@ -21,6 +21,8 @@ public:
 
     /// Ends the game after this frame, as closing the window does.
     void RequestQuit() { quitRequested = true; }
+    /// Plays on after a request to quit, which comes again with the next one.
+    void CancelQuit() { quitRequested = false; }
     bool QuitRequested() const { return quitRequested; }
 
     int TargetFrameRate() const { return targetFrameRate; }

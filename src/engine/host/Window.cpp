@@ -75,6 +75,15 @@ void Window::SetVisible(bool visible) {
     visible ? SDL_ShowWindow(window) : SDL_HideWindow(window);
 }
 
+void Window::Raise() {
+    SDL_ShowWindow(window);
+    // Showing is enough where the desktop unmaps what it minimises, but not where it keeps it mapped. Restoring a
+    // window that is not minimised would take it out of a maximised state.
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+}
+
 void Window::SetIcon(const Bitmap& icon) {
     auto pixels = std::vector(icon.Pixels().begin(), icon.Pixels().end());
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

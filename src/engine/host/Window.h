@@ -19,6 +19,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     void SetVisible(bool visible);
+    /// Shows the window, also where it is minimised, above the others.
+    void Raise();
     /// What the desktop shows for the window in its title bar and task switcher.
     void SetIcon(const Bitmap& icon);
     void SetVerticalSync(bool on);

@@ -65,8 +65,14 @@ void WindowHost::Run() {
             WaitForNextFrame();
         }
     }
+}
+
+void WindowHost::Raise() {
+    window->Raise();
+}
+
+void WindowHost::Hide() {
     window->SetVisible(false);
-    application.Quit();
 }
 
 // `OpenLink` lets through only links that start with their scheme, which no opener takes for an option; the desktop's

@@ -16,8 +16,13 @@ class WindowHost : public Host {
 public:
     WindowHost(const std::string& title, glm::ivec2 size, const Bitmap& icon);
 
-    /// Plays until the window is closed or the process is told to end, and then quits the application.
+    /// Plays until the window is closed or the process is told to end. The window stays on the desktop, for the game to
+    /// say anything it still has to say once it has quit.
     void Run();
+    /// Brings the window back from the background to the front, for something that the player has to see.
+    void Raise();
+    /// Takes the window off the desktop as the game ends, which can take a moment.
+    void Hide();
 
 private:
     using SteadyClock = std::chrono::steady_clock;
