@@ -30,7 +30,7 @@ void UnsavedQuitMenu::Show(const std::string& reason) {
 void UnsavedQuitMenu::ShowReason(const std::string& reason) {
     // A message that quotes a whole file name can be long; its start says enough.
     constexpr std::size_t LONGEST_REASON = 300;
-    _reason->SetText(reason.size() <= LONGEST_REASON ? reason : Engine::Excerpt(reason, LONGEST_REASON));
+    _reason->SetText(Engine::Excerpt(reason, LONGEST_REASON));
 }
 
 void UnsavedQuitMenu::TryAgain() {
