@@ -1,5 +1,6 @@
 #include "app/DataFolderLock.h"
 #include "app/VirtualDisplay.h"
+#include "app/WindowedGame.h"
 #include "driver/Driver.h"
 #include "model/state/RuntimeData.h"
 
@@ -24,20 +25,6 @@ namespace QuillmereGames::Fernhollow::Testing {
 
 namespace {
 
-std::string Read(const std::filesystem::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file).rdbuf();
-    return content.str();
-}
-
-bool FileMentions(const std::filesystem::path& file, const std::string& text) {
-    return Read(file).find(text) != std::string::npos;
-}
-
-std::filesystem::path BuiltFile(const std::string& name) {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
-}
-
 struct FatalStart {
     int status = -1;
     std::string standardError;
@@ -46,18 +33,6 @@ struct FatalStart {
     /// The program was still there when the test gave up on it.
     bool stayed = false;
 };
-
-/// Waits for the child to end, or until the deadline, and gives whether it ended.
-bool Reaped(
-    pid_t child, int& status, std::chrono::steady_clock::time_point deadline,
-    const std::function<bool()>& alsoStop = [] { return false; }) {
-    while (std::chrono::steady_clock::now() < deadline && !alsoStop()) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
 
 /// Starts a program of the game on a data folder, with SDL's message box replaced by a witness. The box is closed with
 /// its button, or is sent `signal` when that is not 0.
@@ -172,15 +147,6 @@ TEST(RealGame, BuysInAWindowAndKeepsThePurchase) {
     EXPECT_EQ(Runtime::RuntimeData::Instance().Progress().GetSet(0, true)->GetItemProgress(0), 100);
 }
 
-/// The text of the game's saved document in the preferences, read beside the running game.
-std::string StoredSave(const std::filesystem::path& data) {
-    if (!std::filesystem::exists(data / "preferences.db"))
-        return "";
-    SQLite::Database preferences((data / "preferences.db").string(), SQLite::OPEN_READONLY);
-    SQLite::Statement entry(preferences, "SELECT value FROM preferences WHERE key LIKE 'db_users/%/save'");
-    return entry.executeStep() ? entry.getColumn(0).getString() : "";
-}
-
 /// How the player ends a game that has said that the disk refused its last save.
 enum class Ending { TryAgain, QuitWithoutSaving, Sigterm, Sigint, Close };
 
@@ -198,93 +164,6 @@ struct UnsavedQuit {
 
 void PrintTo(const UnsavedQuit& row, std::ostream* out) {
     *out << row.name;
-}
-
-/// The point of the window at which the interface shows what is authored at this point of a 540 x 960 screen, both
-/// from the top left.
-glm::ivec2 OnWindow(glm::ivec2 window, Engine::Vec2 authored) {
-    const Engine::Vec2 size(window);
-    const float scale = std::min(size.x / 540, size.y / 960);
-    return glm::ivec2(size / 2.0f + (authored - Engine::Vec2(270, 480)) * scale);
-}
-
-/// A game in a window of its own process, whose standard error comes through a pipe, which no limit on the size of
-/// files refuses.
-class WindowedGame {
-public:
-    WindowedGame(const std::filesystem::path& data, glm::ivec2 size) {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0)
-            throw std::runtime_error("Cannot make a pipe");
-        const auto program = BuiltFile("../fernhollow");
-        const std::string sizeText = std::to_string(size.x) + "x" + std::to_string(size.y);
-        const std::string threadOptions =
-            "suppressions=" + (SourceFolder() / "tests/app/SoftwareRenderer.supp").string();
-        child = fork();
-        if (child == 0) {
-            setenv("SDL_VIDEODRIVER", "x11", true);
-            setenv("SDL_AUDIODRIVER", "dummy", true);
-            setenv("ASAN_OPTIONS", "detect_leaks=0", true);
-            setenv("TSAN_OPTIONS", threadOptions.c_str(), true);
-            // A write past a limit on the size of files then fails as on a full disk, instead of ending the game.
-            signal(SIGXFSZ, SIG_IGN);
-            dup2(pipeEnds[1], STDERR_FILENO);
-            close(pipeEnds[0]);
-            close(pipeEnds[1]);
-            execl(program.c_str(), "fernhollow", "--data", data.c_str(), "--size", sizeText.c_str(), nullptr);
-            _exit(EXIT_FAILURE);
-        }
-        close(pipeEnds[1]);
-        reader = std::thread([this, from = pipeEnds[0]] {
-            char buffer[4096];
-            for (ssize_t count; (count = read(from, buffer, sizeof buffer)) > 0;) {
-                const std::lock_guard lock(mutex);
-                errors.append(buffer, count);
-            }
-            close(from);
-        });
-    }
-
-    ~WindowedGame() {
-        if (!ended) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-        }
-        reader.join();
-    }
-
-    pid_t Process() const { return child; }
-    int Status() const { return status; }
-
-    std::string StandardError() const {
-        const std::lock_guard lock(mutex);
-        return errors;
-    }
-
-    /// Waits for the game to end, or until the time is up, and gives whether it ended.
-    bool EndsWithin(std::chrono::steady_clock::duration patience) {
-        ended = ended || Reaped(child, status, std::chrono::steady_clock::now() + patience);
-        return ended;
-    }
-
-    bool Running() { return !EndsWithin({}); }
-
-private:
-    pid_t child = -1;
-    int status = -1;
-    bool ended = false;
-    std::thread reader;
-    mutable std::mutex mutex;
-    std::string errors;
-};
-
-bool Until(std::chrono::steady_clock::duration patience, const std::function<bool()>& condition) {
-    for (const auto deadline = std::chrono::steady_clock::now() + patience; !condition();) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
 }
 
 class UnsavedQuitTest : public testing::TestWithParam<UnsavedQuit> {};
