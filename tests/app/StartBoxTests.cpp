@@ -81,6 +81,7 @@ TEST_P(StartBoxTest, TheDesktopsMessageBoxEndsWithTheGame) {
     const std::string path = helpers.Path().string() + ":" + getenv("PATH");
     const auto program = BuiltFile("../fernhollow");
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (auto& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
