@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
 } catch (const std::exception& error) {
     // A player who started the game from the desktop sees no standard error.
     std::cerr << "fernhollow: " << error.what() << '\n';
+    // The game, and every thread it ran, ended as the error left the block above.
     Engine::ShowErrorWindow("Fernhollow", error.what());
     return EXIT_FAILURE;
 }

@@ -70,6 +70,16 @@ void VirtualDisplay::Close(const std::string& title) const {
     XCloseDisplay(server);
 }
 
+void VirtualDisplay::KeepOnlyBuiltInFonts() const {
+    Display* server = XOpenDisplay(nullptr);
+    if (!server)
+        throw std::runtime_error("Cannot reach the virtual display");
+    char builtIns[] = "built-ins";
+    char* path[] = {builtIns};
+    XSetFontPath(server, path, 1);
+    XCloseDisplay(server);
+}
+
 Engine::Bitmap VirtualDisplay::Picture() const {
     // The server keeps its screen in an XWD file: a header of big-endian words, a colour table, then BGRX pixels.
     enum Word { HEADER_SIZE = 0, WIDTH = 4, HEIGHT = 5, COLORS = 19, COUNT };

@@ -21,6 +21,9 @@ public:
     /// Asks the window with this title to close, as a desktop's close button does.
     void Close(const std::string& title) const;
 
+    /// Leaves the server with only the few fonts built into it, whatever fonts the machine has.
+    void KeepOnlyBuiltInFonts() const;
+
     /// What the server shows.
     Engine::Bitmap Picture() const;
 

@@ -9,8 +9,9 @@ namespace QuillmereGames::Fernhollow::Engine {
 /// caller ends the video with `SDL_QuitSubSystem(SDL_INIT_VIDEO)`.
 bool StartVideoOnDisplay();
 
-/// Shows the text in a window of its own and waits until the player closes it; SIGINT and SIGTERM end the process
-/// meanwhile. Where there is no display it shows nothing and gives false at once.
+/// Shows the text in a window of its own and waits until the player closes it; SIGINT, SIGTERM and SIGHUP end the
+/// process meanwhile, and the window goes whenever the process ends. Where there is no display it shows nothing and
+/// gives false at once. The window is shown from a copy of the process, so no other thread may be running.
 bool ShowErrorWindow(const std::string& title, const std::string& text);
 
 } // namespace QuillmereGames::Fernhollow::Engine
