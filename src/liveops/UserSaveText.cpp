@@ -85,4 +85,8 @@ void UserSaveText::StoreWithGame(const std::string& text) const {
     });
 }
 
+bool UserSaveText::CanStoreWithGame() {
+    return RuntimeData::Instance().MaySave();
+}
+
 } // namespace QuillmereGames::Fernhollow::LiveOps

@@ -40,6 +40,10 @@ public:
 
     /// For a change that paid something: the game is saved too, so that a kill keeps both the claim and its reward.
     void StoreWithGame(const std::string& text) const;
+    /// Whether `StoreWithGame` would store the text and the game in one step now. While an account operation holds the
+    /// saves it would not: the game would be stored later, and a kill in between would keep the claim without its
+    /// reward. A claim that pays is refused until this holds again.
+    static bool CanStoreWithGame();
 
 private:
     void MoveTo(const std::string& account) const;

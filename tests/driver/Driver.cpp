@@ -9,7 +9,9 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -70,9 +72,18 @@ void Driver::Run(double seconds) {
 
 void Driver::RunUntil(const std::function<bool()>& condition, double mostSeconds) {
     EnsureSceneIsLoaded();
+    // Workers beside the frames wait for the disk and for the processor in real time, against which frames cost next
+    // to nothing.
+    const bool inRealTime = !options.lockstepWorkers;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(mostSeconds);
     for (int frame = 0; !condition(); ++frame) {
-        if (frame > mostSeconds * HeadlessHost::FRAME_RATE)
-            throw Error(fmt::format("Still waiting after {} seconds.", mostSeconds));
+        const bool late =
+            inRealTime ? std::chrono::steady_clock::now() > deadline : frame > mostSeconds * HeadlessHost::FRAME_RATE;
+        if (late)
+            throw Error(
+                fmt::format("Still waiting after {} seconds{}.", mostSeconds, inRealTime ? " of real time" : ""));
+        if (inRealTime)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Frames(1);
         if (!game)
             throw InvalidOperationError("The game has ended.");

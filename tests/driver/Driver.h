@@ -20,6 +20,8 @@ namespace QuillmereGames::Fernhollow::Testing {
 struct DriverOptions : App::Options {
     Engine::DateTime at{2026, 3, 2, 12, 0, 0, Engine::DateTimeKind::Utc};
     std::uint64_t seed = 1;
+    /// Otherwise workers run beside the frames, as in a window. Frames then cost next to nothing against them, and a
+    /// machine under load may give them little of the processor while many frames pass.
     bool lockstepWorkers = true;
     /// Each start marks the tutorial of the saved game done as soon as that is loaded, as for one who has been through
     /// it.
@@ -50,6 +52,9 @@ public:
 
     void Frames(std::int64_t count);
     void Run(double seconds);
+    /// Plays frames until the condition holds. With workers in lockstep, at most `mostSeconds` of the game's time;
+    /// with workers beside the frames, for at most `mostSeconds` of real time, and it lets them have the processor
+    /// between frames.
     void RunUntil(const std::function<bool()>& condition, double mostSeconds = 60);
     void RunUntilShown(const std::string& path, double mostSeconds = 60);
 

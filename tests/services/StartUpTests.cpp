@@ -33,13 +33,11 @@ TEST_F(StartUp, AFirstStartTakesItsStepsInOrder) {
 }
 
 TEST(StartUpWithConcurrentWorkers, ReachesTheBuildMenuAndSaves) {
-    // Frames cost next to nothing, so very many may pass while a worker reads the island.
-    constexpr double PATIENCE = 1e6;
     DriverOptions options;
     options.lockstepWorkers = false;
     Driver game(options);
     for (int start = 0; start < 2; ++start) {
-        game.RunUntilShown("Items/Campfire", PATIENCE);
+        game.RunUntilShown("Items/Campfire");
         game.Run(6);
         game.Restart();
     }

@@ -308,8 +308,6 @@ TEST_F(BadDisk, ADeletionThatTheRefusingDiskCouldNotUndoDoesNotHappenLater) {
 }
 
 TEST(SlowDisk, TheMainThreadLeavesEverySyncOfPlayToTheWorkers) {
-    // Frames cost next to nothing, so very many pass while a worker waits for the disk.
-    constexpr double PATIENCE = 1e6;
     DiskStandIn::Install();
     // As on a busy hard disk.
     DiskStandIn::SetDelay(std::chrono::milliseconds(20));
@@ -319,20 +317,20 @@ TEST(SlowDisk, TheMainThreadLeavesEverySyncOfPlayToTheWorkers) {
     // As in a window: workers run beside the frames.
     options.lockstepWorkers = false;
     Driver game(options);
-    game.RunUntilShown("Items/Campfire", PATIENCE);
+    game.RunUntilShown("Items/Campfire");
     DiskStandIn::Watch(std::this_thread::get_id());
     for (int autosave = 1; autosave <= 4; ++autosave) {
         Currencies::CrystalsController::Instance().SetCrystals(70 + autosave);
         game.Run(5.2);
     }
     const auto stored = Engine::Service<Platform::Preferences>().Stored();
-    game.RunUntil([&] { return stored.IsDone(); }, PATIENCE);
+    game.RunUntil([&] { return stored.IsDone(); });
     const DiskStandIn::Counts syncs = DiskStandIn::Taken();
     EXPECT_EQ(syncs.watched, 0);
     EXPECT_GT(syncs.others, 0);
 
     game.Restart();
-    game.RunUntilShown("Items/Campfire", PATIENCE);
+    game.RunUntilShown("Items/Campfire");
     EXPECT_EQ(Currencies::CrystalsController::Instance().Balance(), 74);
     EXPECT_THAT(game.TakeErrors(), IsEmpty());
 }
@@ -340,9 +338,6 @@ TEST(SlowDisk, TheMainThreadLeavesEverySyncOfPlayToTheWorkers) {
 /// A game played as in a window, whose workers write beside the frames, on a disk that can be made slow.
 class SlowDiskAndWorkers : public Test {
 protected:
-    // Frames cost next to nothing, so very many pass while a worker waits for the disk.
-    static constexpr double PATIENCE = 1e6;
-
     SlowDiskAndWorkers() {
         DiskStandIn::Install();
         DriverOptions options;
@@ -359,7 +354,7 @@ protected:
     static void SlowDown(bool slow = true) { DiskStandIn::SetDelay(std::chrono::milliseconds(slow ? 20 : 0)); }
     void AwaitStored() {
         const auto stored = Preferences().Stored();
-        Game().RunUntil([&] { return stored.IsDone(); }, PATIENCE);
+        Game().RunUntil([&] { return stored.IsDone(); });
         stored.Result();
     }
     std::map<std::string, std::string> InFile() const {
@@ -392,13 +387,11 @@ TEST_F(SlowDiskAndWorkers, AGiftReachesTheFileInTheCommitOfTheSaveThatPaysIt) {
         SlowDown();
         // What a kill would keep at each moment, until all of it is stored: never the crystals without the claim.
         const auto stored = Preferences().Stored();
-        Game().RunUntil(
-            [&] {
-                const auto entries = InFile();
-                halves += entries.at(gift) == unclaimed && CrystalsIn(entries.at(save)) == paid;
-                return stored.IsDone();
-            },
-            PATIENCE);
+        Game().RunUntil([&] {
+            const auto entries = InFile();
+            halves += entries.at(gift) == unclaimed && CrystalsIn(entries.at(save)) == paid;
+            return stored.IsDone();
+        });
         SlowDown(false);
         ASSERT_NE(InFile().at(gift), unclaimed);
     }

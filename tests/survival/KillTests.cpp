@@ -1,4 +1,6 @@
 #include "engine/base/Clock.h"
+#include "liveops/missions/MissionsManager.h"
+#include "model/economy/CurrencyController.h"
 #include "services/auth/AuthenticationManager.h"
 #include "support/StoredKeys.h"
 #include "survival/Player.h"
@@ -189,6 +191,77 @@ TEST_F(Kills, AtTheWriteOfAGiftsClaimKeepNeitherTheClaimNorItsCrystals) {
     player.Begin();
     ASSERT_FALSE(Player::GiftCollected());
     EXPECT_EQ(player.Crystals(), witness->saved);
+}
+
+/// A claim that pays crystals and stores its record beside the saved game.
+struct Claim {
+    const char* name;
+    /// Before the sign-in, if anything.
+    void (*prepare)();
+    void (*make)();
+    bool (*made)();
+};
+
+DailyGift::DailyGiftManager& Gifts() {
+    return *Engine::Ref(DailyGift::DailyGiftManager::Instance());
+}
+
+Missions::Mission& CashMission() {
+    return *Engine::Ref(Missions::MissionsManager::Instance())
+                ->CurrentMissions()
+                .at(Missions::MissionType::COLLECT_CASH);
+}
+
+const Claim CLAIMS[] = {
+    {"the day's gift", nullptr, [] { Gifts().CollectFreeGift(Player::CRYSTALS_PER_GIFT); }, Player::GiftCollected},
+    {"the gift of an ad", [] { Gifts().CollectFreeGift(Player::CRYSTALS_PER_GIFT); },
+     [] { Gifts().CollectAdGift(Player::CRYSTALS_PER_GIFT); }, [] { return Gifts().CurrentStep() == 2; }},
+    // As the mission's row does it.
+    {"a mission", nullptr,
+     [] {
+         CashMission().Collect();
+         Missions::MissionsManager::Instance()->StartNextMission(Missions::MissionType::COLLECT_CASH);
+     },
+     [] { return CashMission().Title != "Collect 500K cash"; }},
+};
+
+TEST_F(Kills, AClaimWhileASignInHoldsTheSavesIsKeptWithItsCrystalsOrNotAtAll) {
+    for (const Claim& claim : CLAIMS) {
+        NewPhone();
+        int before = 0;
+        {
+            Player player(Options());
+            player.Begin();
+            player.WaitForTheNextGift();
+            Currencies::CurrencyController::Instance().Cash().Add(BigNumber(600'000));
+            if (claim.prepare)
+                claim.prepare();
+            ASSERT_FALSE(claim.made()) << claim.name;
+            before = player.Crystals();
+            witness->now = Engine::Clock::UtcNow();
+        }
+        const pid_t process = fork();
+        ASSERT_GE(process, 0);
+        if (process == 0) {
+            Player player(Options());
+            player.Begin();
+            // The saves wait for as long as the account picker waits for the player.
+            UserInterface::MainMenusController::Instance()->SignInAsync(Authentication::SignInOption::Default).Forget();
+            player.game.Run(1);
+            claim.make();
+            // Whatever the claim stores has reached the file.
+            player.game.Run(1);
+            raise(SIGKILL);
+        }
+        int status = 0;
+        waitpid(process, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended with status " << status;
+
+        Player player(Options());
+        player.Begin();
+        EXPECT_EQ(claim.made(), player.Crystals() > before)
+            << claim.name << ", with " << player.Crystals() << " crystals, " << before << " before";
+    }
 }
 
 TEST_F(Kills, TheCopyThatAnUnfinishedSignInLeftInTheAccountDoesNotReplaceLaterPlay) {

@@ -37,7 +37,7 @@ public:
     Engine::DateTime LastGiftResetTime() const { return lastGiftResetTime; }
     Engine::DateTime NextGiftResetTime() const { return lastGiftResetTime + GIFT_RESET_TIME; }
 
-    /// These pay the gift and record it if it is open, and say whether it was.
+    /// These pay the gift and record it if it is open and can be stored with the game now, and say whether it was.
     bool CollectFreeGift(int crystals);
     bool CollectAdGift(int crystals);
     /// Records a gift, open or not.

@@ -1,5 +1,6 @@
 #include "liveops/missions/Mission.h"
 
+#include "liveops/UserSaveText.h"
 #include "model/economy/CrystalsController.h"
 
 namespace QuillmereGames::Fernhollow::Missions {
@@ -13,6 +14,8 @@ void Mission::Collect() {
         Engine::Log::Error("Can't collect reward. Mission reward already collected.");
         return;
     }
+    if (!LiveOps::UserSaveText::CanStoreWithGame())
+        return;
     Currencies::CrystalsController::Instance().AddCrystals(Reward, "mission_reward");
     isCollected = true;
 }

@@ -43,7 +43,8 @@ public:
     virtual Engine::Task<> LoadSave(std::string save) = 0;
     virtual Engine::Task<std::string> GetSavePref() const = 0;
 
-    /// Pays the reward. A mission that is incomplete or already collected logs an error instead.
+    /// Pays the reward. A mission that is incomplete or already collected logs an error instead. During an account
+    /// change, when the claim could not be stored with the game, it does nothing.
     void Collect();
     bool IsCollected() const { return isCollected; }
 

@@ -133,10 +133,6 @@ Engine::Task<> RuntimeData::Save() {
     co_await Store();
 }
 
-bool RuntimeData::MaySave() const {
-    return !savesHeld && !deleting;
-}
-
 Engine::Task<> RuntimeData::Store() {
     if (!initialized) {
         Logger::LogWarningOnMainThread("Save called before Init. This is ok on start in Debug build.");

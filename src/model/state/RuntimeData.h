@@ -57,6 +57,9 @@ public:
     /// For the length of an account operation: nothing is saved automatically and `Save` waits. Only `ReplaceSave`
     /// writes.
     void SetSavesHeld(bool held) { savesHeld = held; }
+    /// Whether a `Save` started now stores at once. It waits while an account operation holds the saves, or while the
+    /// current document's stored save is being deleted.
+    bool MaySave() const { return !savesHeld && !deleting; }
 
     /// For a change made in two steps, such as a spin of the wheel, charged when it starts and paid when it stops: the
     /// countdown's saves wait, so that none stores the first step alone, and one follows as soon as the hold ends.
@@ -124,7 +127,6 @@ private:
     Engine::Task<std::string> WaitForUserId();
     void MakeCurrent(std::shared_ptr<RuntimeModel> save, std::string user);
     Engine::Task<> Store();
-    bool MaySave() const;
     void SaveAutomatically();
     void BeginAbsence(Engine::DateTime start);
     void Stamp();
