@@ -160,7 +160,7 @@ TEST_P(QuitPanelTest, TheUnsavedQuitPanelIsAboveWhateverIsOpenAndNothingUnderItA
     EXPECT_TRUE(WIFEXITED(game.Status()) && WEXITSTATUS(game.Status()) == EXIT_SUCCESS)
         << game.Status() << game.StandardError();
 
-    // Granted at all, even where it would not have been stored.
+    // No crystals granted at all, not even such as no save would have kept.
     EXPECT_EQ(Read(journal).substr(journalled).find("crystals_add"), std::string::npos) << Read(journal);
     const Account after = StartHeadless(data.Path());
     EXPECT_EQ(after.crystals, before.crystals);
