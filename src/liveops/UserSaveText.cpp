@@ -62,12 +62,16 @@ void UserSaveText::Load(const std::function<void(const std::string&)>& read) {
 }
 
 void UserSaveText::MoveTo(const std::string& account) const {
-    // A game moves only to an account that has none, so a text found there belongs to a deleted one.
-    Preferences().DeleteKey(Key(name, account));
-    if (const auto text = Preferences().Find(Key(name, user))) {
-        Preferences().SetString(Key(name, account), *text);
+    // The account change copied the text in the commit that stored the game under the account. What is still under the
+    // old user is that copy or a later change, made while the change went on.
+    const auto text = Preferences().Find(Key(name, user));
+    if (!text)
+        return;
+    Preferences().Together([&] {
+        if (Preferences().Find(Key(name, account)) != text)
+            Preferences().SetString(Key(name, account), *text);
         Preferences().DeleteKey(Key(name, user));
-    }
+    });
 }
 
 void UserSaveText::Store(const std::string& text) const {

@@ -1,5 +1,7 @@
 #include "engine/base/Clock.h"
 #include "liveops/missions/MissionsManager.h"
+#include "liveops/seasonpass/SeasonPassManager.h"
+#include "liveops/seasonpass/StarsManager.h"
 #include "model/economy/CurrencyController.h"
 #include "services/auth/AuthenticationManager.h"
 #include "support/StoredKeys.h"
@@ -13,8 +15,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <random>
+#include <thread>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -110,6 +114,26 @@ protected:
         options.dataFolder = folder->Path();
         options.at = witness->now;
         return options;
+    }
+
+    /// Plays `play` after a start in a process of its own, which SIGKILL ends as soon as `play` returns.
+    void PlayAndKill(const DriverOptions& options, const std::function<void(Player&)>& play) const {
+        const pid_t process = fork();
+        ASSERT_GE(process, 0);
+        if (process == 0) {
+            try {
+                Player player(options);
+                player.Begin();
+                play(player);
+                raise(SIGKILL);
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{}\n", error.what());
+            }
+            _exit(EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(process, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended with status " << status;
     }
 
     Witness* const witness = static_cast<Witness*>(
@@ -262,6 +286,103 @@ TEST_F(Kills, AClaimWhileASignInHoldsTheSavesIsKeptWithItsCrystalsOrNotAtAll) {
         EXPECT_EQ(claim.made(), player.Crystals() > before)
             << claim.name << ", with " << player.Crystals() << " crystals, " << before << " before";
     }
+}
+
+SeasonPass::SeasonPassManager& Pass() {
+    return *Engine::Ref(SeasonPass::SeasonPassManager::Instance());
+}
+
+/// It pays nothing itself, and keeps the season's record and the stars in texts of their own.
+const Claim SEASON_PRIZE = {"a prize of the season", [] { SeasonPass::StarsManager::Instance()->SetStars(3); },
+                            [] {
+                                if (!Pass().Current() || !Pass().ClaimPrize(Pass().Current()->Prizes[0]))
+                                    throw std::runtime_error("The season's first prize cannot be claimed.");
+                            },
+                            [] {
+                                return Pass().Current() && Pass().Current()->Prizes[0]->Claimed &&
+                                       SeasonPass::StarsManager::Instance()->Stars() == 3;
+                            }};
+
+TEST_F(Kills, AGuestsClaimIsInTheAccountThatTakesOverTheGameFromTheCommitThatStoresItThere) {
+    std::vector<Claim> claims(std::begin(CLAIMS), std::end(CLAIMS));
+    claims.push_back(SEASON_PRIZE);
+    for (const Claim& claim : claims) {
+        NewPhone();
+        {
+            Player player(Options());
+            player.Begin();
+            player.WaitForTheNextGift();
+            Currencies::CurrencyController::Instance().Cash().Add(BigNumber(600'000));
+            if (claim.prepare)
+                claim.prepare();
+            witness->now = Engine::Clock::UtcNow();
+        }
+        ASSERT_NO_FATAL_FAILURE(PlayAndKill(Options(), [&](Player& player) {
+            claim.make();
+            player.Earn();
+            witness->saved = player.Crystals();
+            witness->now = Engine::Clock::UtcNow();
+            // The account has no game, and takes the guest's.
+            UserInterface::MainMenusController::Instance()->SignInAsync(Authentication::SignInOption::Default).Forget();
+            player.game.Press("Robin");
+            // The kill comes in the first frame after the sign-in has ended.
+            player.game.RunUntil([] { return !Authentication::AuthenticationManager::Instance().Busy(); });
+        })) << claim.name;
+
+        Player player(Options());
+        player.Begin();
+        ASSERT_FALSE(player.game.User()->anonymous) << claim.name << ": the kill came before the sign-in was stored";
+        EXPECT_EQ(player.Crystals(), witness->saved) << claim.name;
+        EXPECT_TRUE(claim.made()) << claim.name << " can be claimed again";
+    }
+}
+
+TEST_F(Kills, AClaimOfADeletedAccountIsInTheGuestWhoTakesOverItsGameFromTheCommitThatStoresItThere) {
+    {
+        Player player(Options());
+        player.Begin();
+        player.WaitForTheNextGift();
+        player.SignIn();
+        player.CollectGift();
+        witness->saved = player.Crystals();
+        witness->now = Engine::Clock::UtcNow();
+    }
+    // As in a window: the guest's save can reach the disk before the next frame.
+    DriverOptions besideTheFrames = Options();
+    besideTheFrames.lockstepWorkers = false;
+    ASSERT_NO_FATAL_FAILURE(PlayAndKill(besideTheFrames, [&](Player& player) {
+        // No guest can be signed in after the deletion, and the game plays on without an owner.
+        player.game.Fail("auth");
+        for (const char* button : {"Open Settings", "Delete"}) {
+            player.game.Press(button);
+            player.game.Run(0.5);
+        }
+        player.game.Press("Really Delete");
+        player.game.RunUntil([] { return !Authentication::AuthenticationManager::Instance().Busy(); });
+        if (Runtime::RuntimeData::Instance().CurrentSaveHasOwner())
+            throw std::runtime_error("A guest was signed in at once.");
+        player.game.Fail("auth", false);
+        player.game.RunUntil([] { return Runtime::RuntimeData::Instance().CurrentSaveHasOwner(); });
+        // The kill comes once the guest's save is on the disk, before another frame.
+        const std::string guest = Runtime::RuntimeData::Instance().Owner();
+        const auto stored = [&] {
+            const auto keys = KeysNaming(folder->Path() / "preferences.db", "preferences", guest);
+            return std::ranges::find(keys, "db_users/" + guest + "/save") != keys.end();
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!stored()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("The guest's save never reached the disk.");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        witness->now = Engine::Clock::UtcNow();
+    }));
+
+    Player player(Options());
+    player.Begin();
+    ASSERT_TRUE(player.game.User() && player.game.User()->anonymous);
+    EXPECT_EQ(player.Crystals(), witness->saved);
+    EXPECT_TRUE(Player::GiftCollected());
 }
 
 TEST_F(Kills, TheCopyThatAnUnfinishedSignInLeftInTheAccountDoesNotReplaceLaterPlay) {

@@ -31,4 +31,16 @@ void UserTexts::DeleteAllOf(const std::string& user) {
     });
 }
 
+void UserTexts::CopyAll(const std::string& from, const std::string& to) {
+    auto& preferences = Engine::Service<Platform::Preferences>();
+    preferences.Together([&] {
+        for (const std::string_view name : NAMES) {
+            if (const auto text = preferences.Find(Key(name, from)))
+                preferences.SetString(Key(name, to), *text);
+            else
+                preferences.DeleteKey(Key(name, to));
+        }
+    });
+}
+
 } // namespace QuillmereGames::Fernhollow::Runtime

@@ -20,6 +20,11 @@ public:
     static void RequireListed(std::string_view name);
 
     static void DeleteAllOf(const std::string& user);
+
+    /// For a game that `to` takes over from `from`: each of `to`'s texts becomes `from`'s, or goes where `from` has
+    /// none, since a text that `to` has without a game of its own is left from an earlier one. Those of `from` stay
+    /// until its owner is done with them.
+    static void CopyAll(const std::string& from, const std::string& to);
 };
 
 } // namespace QuillmereGames::Fernhollow::Runtime

@@ -71,6 +71,19 @@ private:
     std::string key;
 };
 
+/// Makes `save` the game of the present user and stores it there, with the texts of `from` beside it in the same
+/// commit: a kill that kept the game without them would offer its claims again, its rewards kept.
+Task<> ReplaceSaveWithTextsOf(const std::string& from, std::shared_ptr<Runtime::IRuntimeModel> save) {
+    auto& data = RuntimeData::Instance();
+    std::optional<Task<>> stored;
+    Preferences().Together([&] {
+        // The local copy is written before the task first waits, which is for the cloud.
+        stored = data.ReplaceSave(std::move(save));
+        Runtime::UserTexts::CopyAll(from, data.UserId());
+    });
+    return *stored;
+}
+
 /// Puts the player's own sentence in place of a failure that the log has already told in full. A cancellation stays
 /// what it is, since the player asked for it.
 [[noreturn]] void ThrowForPlayer(const std::exception_ptr& failure, const char* sentence) {
@@ -144,7 +157,10 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
         const bool hasOwnGame = accountSave && !note.Describes(*accountSave);
         if (!hasOwnGame)
             note.Write();
-        co_await data->ReplaceSave(hasOwnGame ? accountSave : guestSave);
+        if (hasOwnGame)
+            co_await data->ReplaceSave(accountSave);
+        else
+            co_await ReplaceSaveWithTextsOf(guest.id, guestSave);
         Accounts().ConfirmSignIn();
     } catch (...) {
         failure = std::current_exception();
@@ -285,6 +301,8 @@ Task<> AuthenticationManager::LoginAnonymousAsync() {
 Task<> AuthenticationManager::SignInGuestForUnownedGame() {
     signingInGuest = true;
     const Engine::Finally done([this] { signingInGuest = false; });
+    // Whose texts go with the game: those of the user whose save was deleted.
+    std::string previous;
     while (true) {
         co_await Engine::DelayRealtime(SIGN_IN_RETRY_INTERVAL);
         // An account operation that the player starts meanwhile decides the user itself.
@@ -296,6 +314,7 @@ Task<> AuthenticationManager::SignInGuestForUnownedGame() {
             const Platform::User guest = co_await Accounts().SignInAnonymously();
             if (busy)
                 continue;
+            previous = user.id;
             SetUser(guest);
             break;
         } catch (const std::exception&) {
@@ -306,7 +325,7 @@ Task<> AuthenticationManager::SignInGuestForUnownedGame() {
     Logger::LogOnMainThread("Signed in as a new guest, who keeps the game from now on.");
     auto& data = RuntimeData::Instance();
     try {
-        co_await data.ReplaceSave(data.CurrentSave());
+        co_await ReplaceSaveWithTextsOf(previous, data.CurrentSave());
     } catch (const std::exception&) {
         // The database has logged it, and the autosave tries again.
     }
