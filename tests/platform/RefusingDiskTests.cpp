@@ -241,6 +241,36 @@ TEST(LocalPreferences, AGroupTakenBackLeavesTheFileAsMemoryHasIt) {
              });
          },
          {{"gift", "open"}, {"save", "0"}}},
+        {"an inner group that changed the outer one's key and ended, within an outer one taken back",
+         [&](LocalPreferences& store) {
+             store.Together([&] {
+                 store.SetString("gift", "taken");
+                 store.Together([&] { store.SetString("gift", "taken twice"); });
+                 throw Stop();
+             });
+         },
+         {{"gift", "open"}, {"save", "0"}}},
+        {"another thread's change of the outer group's key while an inner group is open",
+         [&](LocalPreferences& store) {
+             store.Together([&] {
+                 store.SetString("gift", "taken");
+                 store.Together([&] {
+                     store.SetString("save", "paid");
+                     Elsewhere([&] { store.SetString("gift", "given elsewhere"); });
+                 });
+                 throw Stop();
+             });
+         },
+         {{"gift", "given elsewhere"}, {"save", "0"}}},
+        {"another thread's change to the text that the group set",
+         [&](LocalPreferences& store) {
+             store.Together([&] {
+                 store.SetString("gift", "taken");
+                 Elsewhere([&] { store.SetString("gift", "taken"); });
+                 throw Stop();
+             });
+         },
+         {{"gift", "taken"}, {"save", "0"}}},
     };
     for (const auto& [name, changes, after] : cases) {
         std::filesystem::remove(file);
