@@ -141,7 +141,7 @@ TEST(Cache, AWorkerAndAGroupOfTheMainThreadThatBothWriteItBothEnd) {
     const std::future<void> worker = workerWrote.get_future();
     // The main thread's part runs on a thread of its own, so that two threads waiting for each other fail the test
     // rather than hang it.
-    const std::future<void> main = std::async(std::launch::async, [&] {
+    std::future<void> main = std::async(std::launch::async, [&] {
         preferences.Together([&] {
             preferences.SetString("claim", "taken");
             inGroup.count_down();
@@ -161,6 +161,7 @@ TEST(Cache, AWorkerAndAGroupOfTheMainThreadThatBothWriteItBothEnd) {
         std::fflush(stdout);
         std::_Exit(EXIT_FAILURE);
     }
+    main.get();
     EXPECT_EQ(cache.TryGetFromCache("main")->Json, "2");
     EXPECT_EQ(cache.TryGetFromCache("worker")->Json, "1");
     EXPECT_EQ(preferences.GetString("db_cache_keys"), "main;worker");
