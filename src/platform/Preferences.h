@@ -42,7 +42,8 @@ public:
 
     /// Stores the changes that `changes` makes in one step, so that a kill or a refusing disk keeps all of them or
     /// none. If `changes` throws, what it changed is taken back, also within an outer group that catches it, and what
-    /// other threads changed meanwhile stays. Where the store cannot keep them together, they are stored one by one.
+    /// other threads changed meanwhile stays. A group may wait for another thread's group to end, never for its write
+    /// to the disk. Where the store cannot keep them together, they are stored one by one.
     virtual void Together(const std::function<void()>& changes) { changes(); }
 
     /// Where the store keeps the damaged file that it found at its start and replaced with an empty one; else empty.

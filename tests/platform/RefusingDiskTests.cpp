@@ -7,6 +7,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include <future>
 #include <latch>
 
 namespace QuillmereGames::Fernhollow::Platform {
@@ -241,6 +242,36 @@ TEST(LocalPreferences, AGroupTakenBackLeavesTheFileAsMemoryHasIt) {
              });
          },
          {{"gift", "open"}, {"save", "0"}}},
+        {"an inner group that changed the outer one's key and ended, within an outer one taken back",
+         [&](LocalPreferences& store) {
+             store.Together([&] {
+                 store.SetString("gift", "taken");
+                 store.Together([&] { store.SetString("gift", "taken twice"); });
+                 throw Stop();
+             });
+         },
+         {{"gift", "open"}, {"save", "0"}}},
+        {"another thread's change of the outer group's key while an inner group is open",
+         [&](LocalPreferences& store) {
+             store.Together([&] {
+                 store.SetString("gift", "taken");
+                 store.Together([&] {
+                     store.SetString("save", "paid");
+                     Elsewhere([&] { store.SetString("gift", "given elsewhere"); });
+                 });
+                 throw Stop();
+             });
+         },
+         {{"gift", "given elsewhere"}, {"save", "0"}}},
+        {"another thread's change to the text that the group set",
+         [&](LocalPreferences& store) {
+             store.Together([&] {
+                 store.SetString("gift", "taken");
+                 Elsewhere([&] { store.SetString("gift", "taken"); });
+                 throw Stop();
+             });
+         },
+         {{"gift", "taken"}, {"save", "0"}}},
     };
     for (const auto& [name, changes, after] : cases) {
         std::filesystem::remove(file);
@@ -287,6 +318,54 @@ TEST(LocalPreferences, GroupsOfTwoThreadsReachTheFileWholeOrNotAtAll) {
     }
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(halves, 0);
+}
+
+TEST(LocalPreferences, AGroupOfTheMainThreadWaitsForNoSyncOfAWorkersGroup) {
+    using namespace std::chrono;
+    using SteadyClock = steady_clock;
+    // As on a busy hard disk; each commit of the file takes two.
+    constexpr milliseconds SYNC{200};
+    DiskStandIn::Install();
+    const Testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.db";
+    // Workers as in a window, beside the main thread.
+    Engine::Services services;
+    Engine::Scheduler& scheduler = services.Provide<Engine::Scheduler>(false);
+    std::optional<LocalPreferences> store(file);
+    DiskStandIn::SetDelay(SYNC);
+    const Engine::Finally undelay([] { DiskStandIn::SetDelay({}); });
+    DiskStandIn::Watch(std::this_thread::get_id());
+
+    std::promise<void> written;
+    const std::future<void> worker = written.get_future();
+    scheduler.Workers().Start([&] {
+        store->Together([&] {
+            store->SetString("claim", "taken");
+            store->SetString("save", "paid");
+        });
+        written.set_value();
+    });
+    // Until the worker's commit waits for its first sync.
+    for (const auto limit = SteadyClock::now() + seconds(30);
+         DiskStandIn::Taken().others == 0 && SteadyClock::now() < limit;)
+        std::this_thread::sleep_for(milliseconds(1));
+
+    const auto start = SteadyClock::now();
+    const bool writing = worker.wait_for(seconds(0)) != std::future_status::ready;
+    store->Together([&] {
+        store->SetString("claim", "taken again");
+        store->SetString("other", "x");
+    });
+    const auto waited = duration_cast<microseconds>(SteadyClock::now() - start);
+    EXPECT_TRUE(writing) << "The worker's write ended before the main thread's group began.";
+    EXPECT_LT(waited, SYNC / 4);
+    EXPECT_EQ(DiskStandIn::Taken().watched, 0);
+
+    EXPECT_EQ(worker.wait_for(seconds(30)), std::future_status::ready);
+    store.reset();
+    // A job may still hold the file open, and close it while it is read.
+    scheduler.Workers().RunToIdle();
+    EXPECT_EQ(InFile(file), (Entries{{"claim", "taken again"}, {"save", "paid"}, {"other", "x"}}));
 }
 
 TEST(LocalPreferences, TwoThreadsSettingOneKeyLeaveTheFileAsMemoryHasIt) {

@@ -79,8 +79,9 @@ public:
 
     /// Held for the whole of a group, so that the groups of different threads follow one another: one that read or
     /// overwrote another's changes could neither keep them nor take them back. A thread may open a group within its
-    /// own. Code that opens a group while it holds a lock of its own must do so on every thread, or take the lock
-    /// inside the group, lest two threads wait for each other.
+    /// own. It is let go once the group's changes are pending, before they are written, so that no group waits for the
+    /// disk on behalf of another. Code that opens a group while it holds a lock of its own must do so on every thread,
+    /// or take the lock inside the group, lest two threads wait for each other.
     std::recursive_mutex groups;
 
     /// Held while reading or changing anything below but the file.
@@ -100,8 +101,9 @@ public:
         pending.insert_or_assign(key, value == values.end() ? std::nullopt : std::optional(value->second));
     }
 
-    /// Without `mutex`: sees that what is pending is written. From the main thread a worker writes it; from a worker,
-    /// or where there are no workers, the calling thread does before it returns.
+    /// Without `mutex` or `groups`: sees that what is pending is written. From the main thread a worker writes it;
+    /// from a worker, or where there are no workers, the calling thread does before it returns, holding only
+    /// `diskMutex`, which the main thread takes otherwise only as the store closes.
     void Flush() {
         auto* scheduler = Engine::FindService<Engine::Scheduler>();
         const bool byWorker = scheduler && !Engine::WorkerPool::IsWorkerThread();
@@ -374,7 +376,7 @@ void LocalPreferences::Apply(const std::string& key, std::optional<std::string> 
 }
 
 void LocalPreferences::Together(const std::function<void()>& changes) {
-    const std::lock_guard groups(entries->groups);
+    std::unique_lock groups(entries->groups);
     Gathering group{this, gathering};
     Gathering* const outer = GatheringOf(this, group.outer);
     gathering = &group;
@@ -417,6 +419,9 @@ void LocalPreferences::Together(const std::function<void()>& changes) {
         for (const auto& [key, texts] : group.before)
             entries->Pend(key);
     }
+    // Whoever writes next takes all that is pending in one commit, so the group reaches the disk whole without
+    // keeping the groups of other threads waiting while it is written.
+    groups.unlock();
     entries->Flush();
 }
 

@@ -13,8 +13,8 @@ namespace QuillmereGames::Fernhollow::Platform {
 ///
 /// What the disk has not taken stays in memory and goes with the next commit, so that the file always holds either
 /// all of a group of changes or none of it, and, once the disk takes writes again, what a reader sees. The groups of
-/// different threads follow one another; a change that another thread makes meanwhile is no part of the group, and
-/// taking the group back keeps it.
+/// different threads follow one another, but none waits for another's to be written; a change that another thread
+/// makes meanwhile is no part of the group, and taking the group back keeps it.
 class LocalPreferences : public Preferences {
 public:
     /// A damaged file fails with a `DamagedFileError` and is left as it is, unless `mayStartAfresh` gives true: then it

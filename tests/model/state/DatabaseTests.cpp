@@ -1,6 +1,9 @@
+#include "engine/async/Scheduler.h"
 #include "engine/base/Clock.h"
 #include "model/state/SaveTest.h"
 
+#include <future>
+#include <latch>
 #include <thread>
 
 namespace QuillmereGames::Fernhollow::Database {
@@ -106,6 +109,63 @@ TEST_F(DatabaseLayer, ThreadsShareTheCacheWithoutLosingEntries) {
     Relaunch();
     for (int entry = 0; entry < THREADS * ENTRIES; ++entry)
         EXPECT_EQ(Cached(std::to_string(entry)), "1") << entry;
+}
+
+/// Preferences that tell when a worker first opens a group, before it waits for any other thread's.
+class WorkersGroupsSeen : public Platform::LocalPreferences {
+public:
+    using LocalPreferences::LocalPreferences;
+
+    void Together(const std::function<void()>& changes) override {
+        if (Engine::WorkerPool::IsWorkerThread() && !seen.exchange(true))
+            workerOpens.count_down();
+        LocalPreferences::Together(changes);
+    }
+
+    std::latch workerOpens{1};
+
+private:
+    std::atomic<bool> seen = false;
+};
+
+TEST(Cache, AWorkerAndAGroupOfTheMainThreadThatBothWriteItBothEnd) {
+    using namespace std::chrono_literals;
+    const Testing::TemporaryFolder folder;
+    Engine::Services services;
+    Engine::Scheduler& scheduler = services.Provide<Engine::Scheduler>(false);
+    auto& preferences = services.Provide<Platform::Preferences, WorkersGroupsSeen>(folder.Path() / "preferences.db");
+    Data::CacheManager cache("db_");
+
+    std::latch inGroup(1);
+    std::promise<void> workerWrote;
+    const std::future<void> worker = workerWrote.get_future();
+    // The main thread's part runs on a thread of its own, so that two threads waiting for each other fail the test
+    // rather than hang it.
+    std::future<void> main = std::async(std::launch::async, [&] {
+        preferences.Together([&] {
+            preferences.SetString("claim", "taken");
+            inGroup.count_down();
+            // The worker is in its write of the cache, at the door of its group.
+            preferences.workerOpens.wait();
+            cache.Write("main", "2");
+        });
+    });
+    inGroup.wait();
+    scheduler.Workers().Start([&] {
+        cache.Write("worker", "1");
+        workerWrote.set_value();
+    });
+    if (main.wait_for(10s) != std::future_status::ready || worker.wait_for(10s) != std::future_status::ready) {
+        ADD_FAILURE() << "The worker and the main thread wait for each other.";
+        // Neither can be freed, nor what they hold destroyed.
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    }
+    main.get();
+    EXPECT_EQ(cache.TryGetFromCache("main")->Json, "2");
+    EXPECT_EQ(cache.TryGetFromCache("worker")->Json, "1");
+    EXPECT_EQ(preferences.GetString("db_cache_keys"), "main;worker");
+    EXPECT_EQ(preferences.GetString("claim"), "taken");
 }
 
 } // namespace
