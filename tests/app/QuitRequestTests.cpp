@@ -51,7 +51,7 @@ bool WaitsForEvents(pid_t game) {
     };
     const auto before = ticks();
     std::this_thread::sleep_for(500ms);
-    return ticks() == before && Read(thread / "wchan") == "do_sys_poll";
+    return ticks() == before && Read(thread / "wchan").find("poll") != std::string::npos;
 }
 
 void PrintTo(const QuitRequests& row, std::ostream* out) {

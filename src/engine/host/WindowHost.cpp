@@ -68,7 +68,7 @@ WindowHost::WindowHost(const std::string& title, glm::ivec2 size, const Bitmap& 
     takesHangUps = TakeHangUps();
 }
 
-// SIGTERM ends the game as usual once SDL has gone with the window, and so SIGHUP is to.
+// Once SDL has gone with the window, SIGTERM ends the process at once again, and so is SIGHUP to.
 WindowHost::~WindowHost() {
     if (takesHangUps)
         std::signal(SIGHUP, SIG_DFL);
