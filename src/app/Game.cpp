@@ -17,6 +17,9 @@
 namespace QuillmereGames::Fernhollow::App {
 
 namespace {
+/// A player who quits with a double click on the close button has not read the panel yet when the second click comes.
+constexpr std::chrono::seconds UNREAD_PANEL{1};
+
 Options WithDefaults(Options options) {
     if (options.dataFolder.empty())
         options.dataFolder = options.DefaultDataFolder();
@@ -64,7 +67,7 @@ void Game::PlayInWindow() {
             menu->Show(*refusal);
             host.Raise();
             host.CancelQuit();
-            host.Run();
+            host.Run(UNREAD_PANEL);
         }
     }
     host.Hide();

@@ -209,6 +209,7 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
         return green.g > green.r + 40 && green.g > green.b + 40 && red.r > red.g + 60 && red.r > red.b + 60;
     };
     ASSERT_TRUE(Until(std::chrono::seconds(20), panelShows)) << game.StandardError();
+    const auto shown = std::chrono::steady_clock::now();
     if (const char* folder = std::getenv("UNSAVED_QUIT_PICTURES"))
         display.Picture().SavePng(std::filesystem::path(folder) / (std::string(row.name) + ".png"));
     EXPECT_THAT(game.StandardError(),
@@ -245,6 +246,8 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
         kill(game.Process(), SIGINT);
         break;
     case Ending::Close:
+        // A close within a second of the panel is taken as a part of the quit.
+        std::this_thread::sleep_until(shown + std::chrono::milliseconds(1500));
         display.Close("Fernhollow");
         break;
     }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 // Last, for its macros.
 #include <X11/Xlib.h>
@@ -49,7 +50,7 @@ void VirtualDisplay::Operate(const std::string& title, const std::string& comman
         throw std::runtime_error("xdotool failed: " + commands);
 }
 
-void VirtualDisplay::Close(const std::string& title) const {
+void VirtualDisplay::Close(const std::string& title, int times, std::chrono::milliseconds apart) const {
     const std::unique_ptr<FILE, decltype(&pclose)> search(
         popen(fmt::format("timeout 20 xdotool search --sync --name '^{}$'", title).c_str(), "r"), pclose);
     unsigned long window = 0;
@@ -66,8 +67,16 @@ void VirtualDisplay::Close(const std::string& title) const {
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(server, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(server, window, False, NoEventMask, &event);
+    // A window that has gone with an earlier request is for the test to see, not an error that ends it.
+    const auto usual = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    for (int time = 0; time < times; ++time) {
+        if (time > 0)
+            std::this_thread::sleep_for(apart);
+        XSendEvent(server, window, False, NoEventMask, &event);
+        XSync(server, False);
+    }
     XCloseDisplay(server);
+    XSetErrorHandler(usual);
 }
 
 void VirtualDisplay::KeepOnlyBuiltInFonts() const {

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+
 namespace QuillmereGames::Fernhollow::Testing {
 
 /// An X server of the test's own, which is the process's `DISPLAY` for as long as it lives.
@@ -18,8 +20,8 @@ public:
     /// Runs xdotool commands on the window with this title, which they call `%1`.
     void Operate(const std::string& title, const std::string& commands) const;
 
-    /// Asks the window with this title to close, as a desktop's close button does.
-    void Close(const std::string& title) const;
+    /// Asks the window with this title to close, as a desktop's close button does, `times` times `apart` apart.
+    void Close(const std::string& title, int times = 1, std::chrono::milliseconds apart = {}) const;
 
     /// Leaves the server with only the few fonts built into it, whatever fonts the machine has.
     void KeepOnlyBuiltInFonts() const;

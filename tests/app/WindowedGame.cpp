@@ -29,12 +29,13 @@ std::filesystem::path BuiltFile(const std::string& name) {
 
 bool Reaped(pid_t child, int& status, std::chrono::steady_clock::time_point deadline,
             const std::function<bool()>& alsoStop) {
-    while (std::chrono::steady_clock::now() < deadline && !alsoStop()) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return true;
+    // Looks at least once, so that a deadline already past asks whether the child has ended.
+    while (waitpid(child, &status, WNOHANG) != child) {
+        if (std::chrono::steady_clock::now() >= deadline || alsoStop())
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return false;
+    return true;
 }
 
 bool Until(std::chrono::steady_clock::duration patience, const std::function<bool()>& condition) {

@@ -9,7 +9,10 @@
 #include "engine/ui/Screen.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -18,6 +21,28 @@ namespace QuillmereGames::Fernhollow::Engine {
 namespace {
 /// No frame takes this long; the machine has slept, or the process was stopped.
 constexpr std::chrono::seconds SHORTEST_SLEEP{10};
+
+/// SDL makes a quit of SIGTERM, and wakes a game that waits for events to take it.
+void HangUp(int) {
+    const int error = errno;
+    kill(getpid(), SIGTERM);
+    errno = error;
+}
+
+/// A terminal that closes sends SIGHUP to the game started from it, which is to end as it does on SIGTERM. A game
+/// started to outlive its terminal ignores SIGHUP, and goes on doing so. Gives whether the handler was set.
+bool TakeHangUps() {
+    struct sigaction hangUp = {};
+    struct sigaction term = {};
+    sigaction(SIGHUP, nullptr, &hangUp);
+    sigaction(SIGTERM, nullptr, &term);
+    if (hangUp.sa_handler != SIG_DFL || term.sa_handler == SIG_DFL || term.sa_handler == SIG_IGN)
+        return false;
+    hangUp.sa_handler = HangUp;
+    sigemptyset(&hangUp.sa_mask);
+    hangUp.sa_flags = SA_RESTART;
+    return sigaction(SIGHUP, &hangUp, nullptr) == 0;
+}
 
 /// Unlike the steady clock, this goes on while the machine sleeps.
 std::chrono::seconds SinceBoot() {
@@ -40,13 +65,23 @@ WindowHost::WindowHost(const std::string& title, glm::ivec2 size, const Bitmap& 
     window->SetIcon(icon);
     Screen::SetSize(window->PixelSize());
     AudioDevice::Open();
+    takesHangUps = TakeHangUps();
 }
 
-void WindowHost::Run() {
+// Once SDL has gone with the window, SIGTERM ends the process at once again, and so is SIGHUP to.
+WindowHost::~WindowHost() {
+    if (takesHangUps)
+        std::signal(SIGHUP, SIG_DFL);
+}
+
+void WindowHost::Run(std::chrono::milliseconds closesIgnored) {
     Application& application = Application::Current();
     window->SetVisible(true);
     lastFrame = nextFrame = SteadyClock::now();
     lastAwake = SinceBoot();
+    // Set at the first frame.
+    closesHeardFrom =
+        closesIgnored > closesIgnored.zero() ? SteadyClock::time_point::max() : SteadyClock::time_point::min();
 
     while (!QuitRequested()) {
         SDL_Event event;
@@ -62,6 +97,8 @@ void WindowHost::Run() {
             Handle(event);
         } else {
             PlayFrame();
+            if (closesHeardFrom == SteadyClock::time_point::max())
+                closesHeardFrom = SteadyClock::now() + closesIgnored;
             WaitForNextFrame();
         }
     }
@@ -85,7 +122,8 @@ void WindowHost::Open(const std::string& link) {
         Log::Error("Cannot open " + link + ": " + opener.string() + " did not start.");
 }
 
-// SDL turns a touch into mouse events, and SIGINT and SIGTERM into a quit.
+// SDL turns a touch into mouse events, and SIGINT and SIGTERM (and so SIGHUP) into a quit. The window's close is a
+// window event.
 void WindowHost::Handle(const SDL_Event& event) {
     using enum PointerEvent::Kind;
     switch (event.type) {
@@ -111,6 +149,10 @@ void WindowHost::Handle(const SDL_Event& event) {
 
 void WindowHost::Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        if (SteadyClock::now() >= closesHeardFrom)
+            RequestQuit();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
         Input::Push({PointerEvent::Kind::Cancel});

@@ -15,10 +15,15 @@ namespace QuillmereGames::Fernhollow::Engine {
 class WindowHost : public Host {
 public:
     WindowHost(const std::string& title, glm::ivec2 size, const Bitmap& icon);
+    ~WindowHost() override;
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
 
-    /// Plays until the window is closed or the process is told to end. The window stays on the desktop, for the game to
-    /// say anything it still has to say once it has quit.
-    void Run();
+    /// Plays until the window is closed or the process is told to end (SIGINT, SIGTERM, or SIGHUP as its terminal
+    /// closes). The window stays on the desktop, for the game to say anything it still has to say once it has quit. A
+    /// close of the window before the first frame, or within `closesIgnored` after it, is taken as a part of the
+    /// request before, as the second click of a double click on the close button is.
+    void Run(std::chrono::milliseconds closesIgnored = {});
     /// Brings the window back from the background to the front, for something that the player has to see.
     void Raise();
     /// Takes the window off the desktop as the game ends, which can take a moment.
@@ -36,8 +41,9 @@ private:
     void WaitForNextFrame();
 
     std::optional<Window> window;
-    SteadyClock::time_point lastFrame, nextFrame;
+    SteadyClock::time_point lastFrame, nextFrame, closesHeardFrom;
     std::chrono::seconds lastAwake{};
+    bool takesHangUps = false;
 };
 
 } // namespace QuillmereGames::Fernhollow::Engine
