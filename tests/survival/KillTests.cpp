@@ -264,22 +264,14 @@ TEST_F(Kills, AClaimWhileASignInHoldsTheSavesIsKeptWithItsCrystalsOrNotAtAll) {
             before = player.Crystals();
             witness->now = Engine::Clock::UtcNow();
         }
-        const pid_t process = fork();
-        ASSERT_GE(process, 0);
-        if (process == 0) {
-            Player player(Options());
-            player.Begin();
+        ASSERT_NO_FATAL_FAILURE(PlayAndKill(Options(), [&](Player& player) {
             // The saves wait for as long as the account picker waits for the player.
             UserInterface::MainMenusController::Instance()->SignInAsync(Authentication::SignInOption::Default).Forget();
             player.game.Run(1);
             claim.make();
             // Whatever the claim stores has reached the file.
             player.game.Run(1);
-            raise(SIGKILL);
-        }
-        int status = 0;
-        waitpid(process, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended with status " << status;
+        })) << claim.name;
 
         Player player(Options());
         player.Begin();
