@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -111,8 +112,12 @@ void ReadGrowing(benchmark::State& state, int count, const std::function<std::st
     double once = INFINITY;
     double fourfold = INFINITY;
     for ([[maybe_unused]] auto run : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
         timed(text, count, once);
         state.PauseTiming();
+        malloc_trim(0);
         timed(fourTimes, 4 * count, fourfold);
         state.ResumeTiming();
     }
@@ -138,9 +143,10 @@ void ReadOneObjectOfAHundredThousandMembers(benchmark::State& state, bool repeat
         repeated ? "A repeated member is accepted." : "The save is refused.");
 }
 
-/// The largest save with ten thousand more currencies and as many more boosts of cash, about half a megabyte, each of
+/// The largest save with twenty thousand more currencies and as many more boosts of cash, about a megabyte, each of
 /// which has to be told apart from all the others. Then the boosts of cash are counted once, as each period of
-/// production counts them.
+/// production counts them. Telling each boost from those before it would cost less than reading it up to about ten
+/// thousand, so fewer would hide that cost from the growth.
 void ReadLongListsOfCurrenciesAndBoosts(benchmark::State& state) {
     const Engine::Application application({CONTENT_FOLDER, {}, "1.0.0", true});
     CompleteDesign();
@@ -156,7 +162,7 @@ void ReadLongListsOfCurrenciesAndBoosts(benchmark::State& state) {
         return JsonText::Write(document);
     };
     ReadGrowing(
-        state, 10'000, textOf,
+        state, 20'000, textOf,
         [](const std::string& text, int entries) {
             return ReadSave(JsonText::Parse(text))->Boosts->GetCurrencyBoosts("cash").size() ==
                    entries + std::size(BOOST_IDS);
