@@ -96,9 +96,11 @@ double ProcessorSeconds() {
 }
 
 /// Reads `textOf(count)` in the benchmark's timing and `textOf(4 * count)` beside it, untimed, in every run, and
-/// reports as "growth" how many times longer the second takes: the least processor time of each, whatever the machine's
-/// speed and what else it runs. Time that grows with the text gives a little over 4, and time that grows with its
-/// square 16. `read` tells whether the text of so many was read as it should be, and `failure` says what went wrong.
+/// reports as "growth" the least processor time of the second over the least of the first: a ratio, which holds
+/// whatever the machine's speed. Time that grows with the text gives a little over 4, and time that grows with its
+/// square 16. Each read starts on memory given back to the system, so that what the reads before it left to the
+/// allocator favours neither. `read` tells whether the text of so many was read as it should be, and `failure` says
+/// what is wrong when it was not.
 void ReadGrowing(benchmark::State& state, int count, const std::function<std::string(int)>& textOf,
                  const std::function<bool(const std::string&, int)>& read, const char* failure) {
     const std::string text = textOf(count);
@@ -145,8 +147,8 @@ void ReadOneObjectOfAHundredThousandMembers(benchmark::State& state, bool repeat
 
 /// The largest save with twenty thousand more currencies and as many more boosts of cash, about a megabyte, each of
 /// which has to be told apart from all the others. Then the boosts of cash are counted once, as each period of
-/// production counts them. Telling each boost from those before it would cost less than reading it up to about ten
-/// thousand, so fewer would hide that cost from the growth.
+/// production counts them. Up to about ten thousand, looking each boost up among those before it would cost less than
+/// reading them, and would hardly show in the growth.
 void ReadLongListsOfCurrenciesAndBoosts(benchmark::State& state) {
     const Engine::Application application({CONTENT_FOLDER, {}, "1.0.0", true});
     CompleteDesign();
