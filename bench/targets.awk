@@ -38,8 +38,9 @@ $1 == "ReadLargestAcceptedSave_median" { largestSave = milliseconds(4) }
 $1 == "RefuseFiveMillionDigits_median" { hugeAmount = milliseconds(4) }
 $1 ~ /^ReadOneObjectOfAHundredThousandMembers\/.*_median$/ {
     if (milliseconds(4) > hugeObject) hugeObject = milliseconds(4)
+    if (counter("growth") > hugeObjectGrowth) hugeObjectGrowth = counter("growth")
 }
-$1 == "ReadLongListsOfCurrenciesAndBoosts_median" { longLists = milliseconds(4) }
+$1 == "ReadLongListsOfCurrenciesAndBoosts_median" { longLists = milliseconds(4); longListsGrowth = counter("growth") }
 $1 ~ /^PlayUndrawn\/EmptyFirst.*_median$/ { empty = milliseconds(4) }
 $1 ~ /^PlayUndrawn\/CompleteSixth.*_median$/ { complete = milliseconds(4) }
 $1 ~ /^PlayDrawn.*_median$/ {
@@ -61,7 +62,9 @@ END {
     if (largestSave) check("milliseconds to read the largest save", largestSave, "at most", 100)
     if (hugeAmount) check("milliseconds to refuse a balance of five million digits", hugeAmount, "at most", 250)
     if (hugeObject) check("milliseconds to read or refuse an object of 100,000 members", hugeObject, "at most", 100)
-    if (longLists) check("milliseconds to read 10,000 more currencies and boosts", longLists, "at most", 100)
+    if (hugeObjectGrowth) check("times as long for four times as many members", hugeObjectGrowth, "at most", 8)
+    if (longLists) check("milliseconds to read 20,000 more currencies and boosts", longLists, "at most", 100)
+    if (longListsGrowth) check("times as long for four times as many", longListsGrowth, "at most", 8)
     if (empty) check("times real time, empty first island", periodMs / empty, "at least", 200)
     if (complete) check("times real time, complete sixth island", periodMs / complete, "at least", 200)
     if (empty && complete) check("complete sixth island over empty first", complete / empty, "at most", 1.5)

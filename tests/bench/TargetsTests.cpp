@@ -35,6 +35,16 @@ TEST(BenchTargets, ReadCountersWithTheirPrefixesAndTimesWithTheirUnits) {
          "ok     milliseconds to read the largest save: 5.53 (at most 100)\n", false},
         {"StoreSave/SlowDisk/iterations:30/manual_time_median   1.2 ms   1.1 ms   5 main_thread_ms=950m",
          "ok     the same where each sync takes 20 ms: 0.95 (at most 2)\n", false},
+        {"ReadOneObjectOfAHundredThousandMembers/Unique_median     30.2 ms   30.1 ms   5 bytes=1.11045M growth=15.8\n"
+         "ReadOneObjectOfAHundredThousandMembers/Repeated_median   14.9 ms   14.9 ms   5 bytes=1.11045M growth=4.93",
+         "ok     milliseconds to read or refuse an object of 100,000 members: 30.10 (at most 100)\nMISSED times as "
+         "long "
+         "for four times as many members: 15.80 (at most 8)\n",
+         true},
+        {"ReadLongListsOfCurrenciesAndBoosts_median   31.9 ms   31.9 ms   5 bytes=1058.38k growth=4.43",
+         "ok     milliseconds to read 20,000 more currencies and boosts: 31.90 (at most 100)\nok     times as long for "
+         "four times as many: 4.43 (at most 8)\n",
+         false},
     };
     for (const auto& [results, verdict, fails] : cases)
         EXPECT_EQ(Verdict(results), std::pair(std::string(verdict), fails)) << results;
