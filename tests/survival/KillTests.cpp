@@ -249,21 +249,28 @@ const Claim CLAIMS[] = {
      [] { return CashMission().Title != "Collect 500K cash"; }},
 };
 
+struct ReadyClaim {
+    int crystals;
+    bool made;
+};
+
+/// Plays a game up to the moment of the claim: the day's gift open, cash for the mission, and what `prepare` does.
+ReadyClaim ReadyToClaim(const Claim& claim, const DriverOptions& options, Witness& witness) {
+    Player player(options);
+    player.Begin();
+    player.WaitForTheNextGift();
+    Currencies::CurrencyController::Instance().Cash().Add(BigNumber(600'000));
+    if (claim.prepare)
+        claim.prepare();
+    witness.now = Engine::Clock::UtcNow();
+    return {player.Crystals(), claim.made()};
+}
+
 TEST_F(Kills, AClaimWhileASignInHoldsTheSavesIsKeptWithItsCrystalsOrNotAtAll) {
     for (const Claim& claim : CLAIMS) {
         NewPhone();
-        int before = 0;
-        {
-            Player player(Options());
-            player.Begin();
-            player.WaitForTheNextGift();
-            Currencies::CurrencyController::Instance().Cash().Add(BigNumber(600'000));
-            if (claim.prepare)
-                claim.prepare();
-            ASSERT_FALSE(claim.made()) << claim.name;
-            before = player.Crystals();
-            witness->now = Engine::Clock::UtcNow();
-        }
+        const auto [before, made] = ReadyToClaim(claim, Options(), *witness);
+        ASSERT_FALSE(made) << claim.name;
         ASSERT_NO_FATAL_FAILURE(PlayAndKill(Options(), [&](Player& player) {
             // The saves wait for as long as the account picker waits for the player.
             UserInterface::MainMenusController::Instance()->SignInAsync(Authentication::SignInOption::Default).Forget();
@@ -300,15 +307,7 @@ TEST_F(Kills, AGuestsClaimIsInTheAccountThatTakesOverTheGameFromTheCommitThatSto
     claims.push_back(SEASON_PRIZE);
     for (const Claim& claim : claims) {
         NewPhone();
-        {
-            Player player(Options());
-            player.Begin();
-            player.WaitForTheNextGift();
-            Currencies::CurrencyController::Instance().Cash().Add(BigNumber(600'000));
-            if (claim.prepare)
-                claim.prepare();
-            witness->now = Engine::Clock::UtcNow();
-        }
+        ReadyToClaim(claim, Options(), *witness);
         ASSERT_NO_FATAL_FAILURE(PlayAndKill(Options(), [&](Player& player) {
             claim.make();
             player.Earn();
