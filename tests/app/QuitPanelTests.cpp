@@ -4,9 +4,7 @@
 #include "model/economy/CrystalsController.h"
 #include "model/state/RuntimeData.h"
 
-#include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -107,10 +105,7 @@ TEST_P(QuitPanelTest, TheUnsavedQuitPanelIsAboveWhateverIsOpenAndNothingUnderItA
         const glm::ivec2 point = OnWindow(SIZE, authored);
         return test(display.Picture().At(point.x, point.y));
     };
-    const auto press = [&](Engine::Vec2 authored) {
-        const glm::ivec2 point = OnWindow(SIZE, authored);
-        display.Operate("Fernhollow", fmt::format("mousemove --window %1 {} {} click 1", point.x, point.y));
-    };
+    const auto press = [&](Engine::Vec2 authored) { Click(display, OnWindow(SIZE, authored)); };
     const auto save = [&](const std::string& name) {
         if (const char* folder = std::getenv("UNSAVED_QUIT_PICTURES"))
             display.Picture().SavePng(std::filesystem::path(folder) / (std::string(row.name) + name + ".png"));
@@ -119,10 +114,7 @@ TEST_P(QuitPanelTest, TheUnsavedQuitPanelIsAboveWhateverIsOpenAndNothingUnderItA
     // The first item's button: the game is loaded and takes taps.
     ASSERT_TRUE(Until(Seconds(30), [&] { return shows({510, 620}, Green); })) << game.StandardError();
     // The disk refuses from here on, so that the quit finds a refused save even where a sign-in holds the saves.
-    rlimit usual{};
-    ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, nullptr, &usual), 0);
-    const rlimit full{4096, usual.rlim_max};
-    ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, &full, nullptr), 0);
+    ASSERT_TRUE(game.FillTheDisk());
     for (const Step& step : row.steps) {
         // A popup slides into place.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -139,18 +131,20 @@ TEST_P(QuitPanelTest, TheUnsavedQuitPanelIsAboveWhateverIsOpenAndNothingUnderItA
         return game.StandardError().find("The last of your game could not be saved.") != std::string::npos;
     })) << game.StandardError();
     // Both buttons of the panel in their full colours, not dimmed by anything over them.
-    const auto panelOnTop = [&] { return shows({110, 558}, Green) && shows({110, 694}, Red); };
+    const auto panelOnTop = [&] {
+        return shows({110, TRY_AGAIN.y}, Green) && shows({110, QUIT_WITHOUT_SAVING.y}, Red);
+    };
     EXPECT_TRUE(Until(Seconds(20), panelOnTop)) << game.StandardError();
     save("");
 
     // With room on the disk, what is under the panel would buy, sign in or reward for good.
-    ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, &usual, nullptr), 0);
+    ASSERT_TRUE(game.MakeRoom());
     press(row.under);
     std::this_thread::sleep_for(Seconds(1));
     EXPECT_TRUE(game.Running());
     EXPECT_TRUE(panelOnTop());
 
-    press({270, 558});
+    press(TRY_AGAIN);
     if (!game.EndsWithin(Seconds(5))) {
         ADD_FAILURE() << "Try again did not end the game. " << game.StandardError();
         // A second request to quit ends it, so that what it kept can be seen.

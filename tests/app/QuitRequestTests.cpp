@@ -1,10 +1,7 @@
 #include "app/VirtualDisplay.h"
 #include "app/WindowedGame.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-#include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -66,9 +63,6 @@ TEST_P(QuitRequestTest, EndsAsAQuitAndTakesACloseJustAfterThePanelShowsForPartOf
     const VirtualDisplay display;
     const TemporaryFolder data;
     WindowedGame game(data.Path(), SIZE);
-    const auto press = [&](glm::ivec2 point) {
-        display.Operate("Fernhollow", fmt::format("mousemove --window %1 {} {} click 1", point.x, point.y));
-    };
     const auto ask = [&](Request request) {
         switch (request) {
         case Request::Close:
@@ -81,33 +75,18 @@ TEST_P(QuitRequestTest, EndsAsAQuitAndTakesACloseJustAfterThePanelShowsForPartOf
             kill(game.Process(), SIGTERM);
             break;
         case Request::TryAgain:
-            press(OnWindow(SIZE, {270, 558}));
+            Click(display, OnWindow(SIZE, TRY_AGAIN));
             break;
         }
     };
-    // The first item's button, which gets past the welcome, too; then the autosave after the purchase.
-    constexpr int MOST_CLICKS = 1000;
-    for (int click = 0; click < MOST_CLICKS && !FileMentions(data.Path() / "analytics.jsonl", "Level_0"); ++click)
-        press(OnWindow(SIZE, {450, 622}));
-    ASSERT_TRUE(Until(20s, [&] {
-        try {
-            return !StoredSave(data.Path()).empty();
-        } catch (const SQLite::Exception&) {
-            return false; // Not made yet.
-        }
-    }));
+    ASSERT_TRUE(BuyTheFirstItemAndAwaitItsSave(display, data.Path(), SIZE));
     display.Operate("Fernhollow", "windowmove --sync %1 0 0");
     if (row.minimised) {
         display.Operate("Fernhollow", "windowunmap --sync %1");
         ASSERT_TRUE(Until(20s, [&] { return WaitsForEvents(game.Process()); }));
     }
-    rlimit usual{};
-    ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, nullptr, &usual), 0);
-    if (row.refused) {
-        // Less than a page of the journal.
-        const rlimit full{4096, usual.rlim_max};
-        ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, &full, nullptr), 0);
-    }
+    if (row.refused)
+        ASSERT_TRUE(game.FillTheDisk());
 
     std::string before = StoredSave(data.Path());
     if (row.first == Request::Close && row.closeAgain > 0ms)
@@ -116,21 +95,14 @@ TEST_P(QuitRequestTest, EndsAsAQuitAndTakesACloseJustAfterThePanelShowsForPartOf
         ask(row.first);
 
     if (row.refused) {
-        // The edges of the panel's two buttons, green and red.
-        const auto tryAgainEdge = OnWindow(SIZE, {110, 558}), quitEdge = OnWindow(SIZE, {110, 694});
-        const auto panelShows = [&] {
-            const auto picture = display.Picture();
-            const Engine::Pixel green = picture.At(tryAgainEdge.x, tryAgainEdge.y);
-            const Engine::Pixel red = picture.At(quitEdge.x, quitEdge.y);
-            return green.g > green.r + 40 && green.g > green.b + 40 && red.r > red.g + 60 && red.r > red.b + 60;
-        };
+        const auto panelShows = [&] { return UnsavedQuitPanelShows(display, SIZE); };
         ASSERT_TRUE(Until(20s, [&] { return panelShows() || !game.Running(); }) && game.Running())
             << game.Status() << game.StandardError();
         const auto shown = SteadyClock::now();
         // The disk took every write before the one that it refused.
         before = StoredSave(data.Path());
         if (row.room)
-            ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, &usual, nullptr), 0);
+            ASSERT_TRUE(game.MakeRoom());
         if (row.endingAfter > 0ms) {
             std::this_thread::sleep_until(shown + row.endingAfter);
             ASSERT_TRUE(game.Running()) << game.Status() << game.StandardError();

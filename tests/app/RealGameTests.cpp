@@ -4,11 +4,8 @@
 #include "driver/Driver.h"
 #include "model/state/RuntimeData.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,40 +171,16 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
     const VirtualDisplay display;
     const TemporaryFolder data;
     WindowedGame game(data.Path(), row.size);
-    const auto press = [&](glm::ivec2 point) {
-        display.Operate("Fernhollow", fmt::format("mousemove --window %1 {} {} click 1", point.x, point.y));
-    };
-    // The first item's button, which gets past the welcome, too; then the autosave after the purchase.
-    constexpr int MOST_CLICKS = 1000;
-    for (int click = 0; click < MOST_CLICKS && !FileMentions(data.Path() / "analytics.jsonl", "Level_0"); ++click)
-        press(OnWindow(row.size, {450, 622}));
-    ASSERT_TRUE(Until(std::chrono::seconds(20), [&] {
-        try {
-            return !StoredSave(data.Path()).empty();
-        } catch (const SQLite::Exception&) {
-            return false; // Not made yet.
-        }
-    }));
+    ASSERT_TRUE(BuyTheFirstItemAndAwaitItsSave(display, data.Path(), row.size));
     display.Operate("Fernhollow", "windowmove --sync %1 0 0");
     if (row.minimised)
         display.Operate("Fernhollow", "windowunmap --sync %1");
 
-    rlimit usual{};
-    ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, nullptr, &usual), 0);
-    // Less than a page of the journal.
-    const rlimit full{4096, usual.rlim_max};
-    ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, &full, nullptr), 0);
+    ASSERT_TRUE(game.FillTheDisk());
     kill(game.Process(), SIGTERM);
 
-    const auto tryAgain = OnWindow(row.size, {270, 558}), quit = OnWindow(row.size, {270, 694});
-    // Beside the captions, the buttons' own colours.
-    const auto tryAgainEdge = OnWindow(row.size, {110, 558}), quitEdge = OnWindow(row.size, {110, 694});
-    const auto panelShows = [&] {
-        const auto picture = display.Picture();
-        const Engine::Pixel green = picture.At(tryAgainEdge.x, tryAgainEdge.y);
-        const Engine::Pixel red = picture.At(quitEdge.x, quitEdge.y);
-        return green.g > green.r + 40 && green.g > green.b + 40 && red.r > red.g + 60 && red.r > red.b + 60;
-    };
+    const auto tryAgain = OnWindow(row.size, TRY_AGAIN), quit = OnWindow(row.size, QUIT_WITHOUT_SAVING);
+    const auto panelShows = [&] { return UnsavedQuitPanelShows(display, row.size); };
     ASSERT_TRUE(Until(std::chrono::seconds(20), panelShows)) << game.StandardError();
     const auto shown = std::chrono::steady_clock::now();
     if (const char* folder = std::getenv("UNSAVED_QUIT_PICTURES"))
@@ -220,7 +193,7 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
     const std::string before = StoredSave(data.Path());
 
     if (row.triedInVain) {
-        press(tryAgain);
+        Click(display, tryAgain);
         EXPECT_TRUE(Until(std::chrono::seconds(10),
                           [&] { return game.StandardError().find("still could not save") != std::string::npos; }));
         EXPECT_TRUE(Until(std::chrono::seconds(5), panelShows));
@@ -229,15 +202,15 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
             display.Picture().SavePng(std::filesystem::path(folder) / (std::string(row.name) + " again.png"));
     }
     if (row.room)
-        ASSERT_EQ(prlimit(game.Process(), RLIMIT_FSIZE, &usual, nullptr), 0);
+        ASSERT_TRUE(game.MakeRoom());
 
     const auto asked = std::chrono::steady_clock::now();
     switch (row.ending) {
     case Ending::TryAgain:
-        press(tryAgain);
+        Click(display, tryAgain);
         break;
     case Ending::QuitWithoutSaving:
-        press(quit);
+        Click(display, quit);
         break;
     case Ending::Sigterm:
         kill(game.Process(), SIGTERM);

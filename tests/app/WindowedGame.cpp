@@ -3,6 +3,7 @@
 #include "support/Folders.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +62,33 @@ glm::ivec2 OnWindow(glm::ivec2 window, Engine::Vec2 authored) {
     return glm::ivec2(size / 2.0f + (authored - Engine::Vec2(270, 480)) * scale);
 }
 
+void Click(const VirtualDisplay& display, glm::ivec2 pixel) {
+    display.Operate("Fernhollow", fmt::format("mousemove --window %1 {} {} click 1", pixel.x, pixel.y));
+}
+
+bool BuyTheFirstItemAndAwaitItsSave(const VirtualDisplay& display, const std::filesystem::path& data, glm::ivec2 size) {
+    constexpr int MOST_CLICKS = 1000;
+    for (int click = 0; click < MOST_CLICKS && !FileMentions(data / "analytics.jsonl", "Level_0"); ++click)
+        Click(display, OnWindow(size, {450, 622}));
+    return Until(std::chrono::seconds(20), [&] {
+        try {
+            return !StoredSave(data).empty();
+        } catch (const SQLite::Exception&) {
+            return false; // Not made yet.
+        }
+    });
+}
+
+bool UnsavedQuitPanelShows(const VirtualDisplay& display, glm::ivec2 size) {
+    // Beside the captions, the buttons' own colours.
+    const auto tryAgainEdge = OnWindow(size, {110, TRY_AGAIN.y}),
+               quitEdge = OnWindow(size, {110, QUIT_WITHOUT_SAVING.y});
+    const auto picture = display.Picture();
+    const Engine::Pixel green = picture.At(tryAgainEdge.x, tryAgainEdge.y);
+    const Engine::Pixel red = picture.At(quitEdge.x, quitEdge.y);
+    return green.g > green.r + 40 && green.g > green.b + 40 && red.r > red.g + 60 && red.r > red.b + 60;
+}
+
 WindowedGame::WindowedGame(const std::filesystem::path& data, glm::ivec2 size) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -104,6 +132,17 @@ WindowedGame::~WindowedGame() {
 std::string WindowedGame::StandardError() const {
     const std::lock_guard lock(mutex);
     return errors;
+}
+
+bool WindowedGame::FillTheDisk() {
+    if (prlimit(child, RLIMIT_FSIZE, nullptr, &usualFileSize) != 0)
+        return false;
+    const rlimit full{4096, usualFileSize.rlim_max};
+    return prlimit(child, RLIMIT_FSIZE, &full, nullptr) == 0;
+}
+
+bool WindowedGame::MakeRoom() {
+    return prlimit(child, RLIMIT_FSIZE, &usualFileSize, nullptr) == 0;
 }
 
 bool WindowedGame::EndsWithin(std::chrono::steady_clock::duration patience) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/VirtualDisplay.h"
 #include "engine/base/Math.h"
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -33,6 +35,19 @@ std::string StoredSave(const std::filesystem::path& data);
 /// from the top left.
 glm::ivec2 OnWindow(glm::ivec2 window, Engine::Vec2 authored);
 
+/// Clicks the window of the game at this pixel of it.
+void Click(const VirtualDisplay& display, glm::ivec2 pixel);
+
+/// Buys the first item, which gets past the welcome too, and waits for the autosave after the purchase. Gives whether
+/// the save reached the file in time.
+bool BuyTheFirstItemAndAwaitItsSave(const VirtualDisplay& display, const std::filesystem::path& data, glm::ivec2 size);
+
+/// Where the buttons of the panel that says the last save could not be kept are authored.
+constexpr Engine::Vec2 TRY_AGAIN{270, 558}, QUIT_WITHOUT_SAVING{270, 694};
+
+/// Both buttons of that panel show their own colours beside their captions.
+bool UnsavedQuitPanelShows(const VirtualDisplay& display, glm::ivec2 size);
+
 /// A game in a window of its own process, whose standard error comes through a pipe, which no limit on the size of
 /// files refuses.
 class WindowedGame {
@@ -52,10 +67,17 @@ public:
 
     bool Running() { return !EndsWithin({}); }
 
+    /// Lets the game write less than a page of the journal from now on, so that its writes fail as on a full disk;
+    /// gives whether it could.
+    bool FillTheDisk();
+    /// Takes back the limit of `FillTheDisk`.
+    bool MakeRoom();
+
 private:
     pid_t child = -1;
     int status = -1;
     bool ended = false;
+    rlimit usualFileSize{};
     std::thread reader;
     mutable std::mutex mutex;
     std::string errors;
