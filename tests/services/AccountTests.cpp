@@ -1,6 +1,7 @@
 #include "driver/PlayTest.h"
 #include "engine/base/Clock.h"
 #include "liveops/UserSaveText.h"
+#include "liveops/dailygift/DailyGiftManager.h"
 #include "platform/Accounts.h"
 #include "platform/Preferences.h"
 #include "platform/RealtimeDatabase.h"
@@ -10,6 +11,7 @@
 #include "services/auth/NoncenseGenerator.h"
 #include "support/StoredKeys.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace QuillmereGames::Fernhollow::Testing {
@@ -177,6 +179,47 @@ TEST_F(Accounts, ASignInThatFailsAnywhereLeavesTheGuestAndBothGamesAlone) {
     }
     SignIn();
     EXPECT_EQ(Crystals().Balance(), 222);
+}
+
+/// Every entry of this phone's preferences that names an account, with its text.
+std::map<std::string, std::string> AccountEntries() {
+    const auto& preferences = Engine::Service<Platform::Preferences>();
+    std::map<std::string, std::string> entries;
+    for (const std::string& key : preferences.KeysStartingWith(""))
+        // The note of a guest's copy stays, since the cloud may hold the copy.
+        if (key.find("player-") != std::string::npos && !key.starts_with("guest_copied_"))
+            entries.emplace(key, preferences.GetString(key));
+    return entries;
+}
+
+TEST_F(Accounts, ASignInThatFailsAtAnyFrameLeavesTheAccountsEntriesOnThisPhoneAsTheyWere) {
+    BeginWith(111);
+    // First with nothing of the account here, then with its game and texts.
+    for (const char* account : {"new", "played here"}) {
+        const std::string guest = game.User()->id;
+        ASSERT_TRUE(DailyGift::DailyGiftManager::Instance()->CollectFreeGift(7)) << account;
+        game.Run(6);
+        const auto before = AccountEntries();
+        for (int frames = 0;; ++frames) {
+            ASSERT_LT(frames, 40) << account;
+            SCOPED_TRACE(fmt::format("{}, the cloud failing after {} frames", account, frames));
+            OpenPicker();
+            game.Press("Robin");
+            game.Frames(frames);
+            game.Fail("cloud");
+            FinishLoading();
+            game.Fail("cloud", false);
+            if (!game.User()->anonymous)
+                break;
+            EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Sign in failed.")));
+            EXPECT_EQ(TakeFailure(), "The sign-in failed, and nothing has changed.");
+            ASSERT_EQ(game.User()->id, guest);
+            EXPECT_EQ(AccountEntries(), before);
+        }
+        game.TakeErrors();
+        game.Run(6);
+        SignOut();
+    }
 }
 
 TEST_F(Accounts, ASignOutOrADeletionThatFailsSaysSoInTheSettingsWindowAndLeavesThePlayerSignedIn) {

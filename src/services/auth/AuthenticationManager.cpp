@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <map>
 
 namespace QuillmereGames::Fernhollow::Authentication {
 
@@ -69,6 +70,76 @@ private:
     static constexpr const char* PREFIX = "guest_copied_";
 
     std::string key;
+};
+
+/// What this device keeps of an account beside the cloud, as it was when taken: its texts and its copies of the
+/// account's nodes, the game among them. A sign-in that fails puts it all back in one commit, so that the account finds
+/// none of the guest's texts or game here later, beside a game of its own that claimed nothing. The note of a guest's
+/// copy stays, since the cloud may have taken the copy before the failure.
+class AccountKeys {
+public:
+    explicit AccountKeys(const std::string& account) : account(account), cached(CachePath(account)) {
+        for (const std::string_view name : Runtime::UserTexts::NAMES)
+            for (const std::string& key :
+                 {Runtime::UserTexts::Key(name, account), Runtime::UserTexts::SetAsideKey(name, account)})
+                texts.emplace(key, Taken(key));
+        for (const std::string& key : Preferences().KeysStartingWith(CACHE_PREFIX + cached))
+            nodes.emplace(PathOf(key), Taken(key));
+    }
+
+    void PutBack() const {
+        Preferences().Together([&] {
+            for (const std::string_view name : Runtime::UserTexts::NAMES) {
+                const std::string key = Runtime::UserTexts::Key(name, account);
+                const std::string setAside = Runtime::UserTexts::SetAsideKey(name, account);
+                if (!texts.at(setAside).damaged)
+                    Put(setAside, texts.at(setAside).readable);
+                if (const Text& text = texts.at(key); !text.damaged) {
+                    Put(key, text.readable);
+                } else if (Preferences().Find(key)) {
+                    // A damaged text that was written over is set aside, as its feature sets it aside on reading it.
+                    Put(setAside, text.damaged);
+                    Preferences().DeleteKey(key);
+                }
+            }
+            auto& cache = Database::DatabaseManager::DefaultDatabase().Cache();
+            for (const std::string& key : Preferences().KeysStartingWith(CACHE_PREFIX + cached))
+                if (!nodes.contains(PathOf(key)))
+                    cache.Restore(PathOf(key), std::nullopt);
+            for (const auto& [path, text] : nodes)
+                if (!text.damaged && Preferences().Find(CACHE_PREFIX + path) != text.readable)
+                    cache.Restore(path, text.readable);
+        });
+    }
+
+private:
+    static constexpr const char* CACHE_PREFIX = Database::FirebaseDatabaseImplementation::CACHE_PREFIX;
+
+    struct Text {
+        std::optional<std::string> readable;
+        /// Found so on the disk: then there is no readable text.
+        std::optional<std::string> damaged;
+    };
+
+    static std::string CachePath(const std::string& account) { return "users/" + account + "/"; }
+    /// Of a copy's key.
+    static std::string PathOf(const std::string& key) { return key.substr(std::string_view(CACHE_PREFIX).size()); }
+
+    static Text Taken(const std::string& key) { return {Preferences().Find(key), Preferences().FindDamaged(key)}; }
+
+    static void Put(const std::string& key, const std::optional<std::string>& text) {
+        if (text)
+            Preferences().SetString(key, *text);
+        else
+            Preferences().DeleteKey(key);
+    }
+
+    std::string account;
+    std::string cached;
+    /// By key.
+    std::map<std::string, Text> texts;
+    /// By path in the cloud.
+    std::map<std::string, Text> nodes;
 };
 
 /// Makes `save` the game of the present user and stores it there, with the texts of `from` beside it in the same
@@ -143,6 +214,7 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
     // Not where the guest's save was deleted with its account: the game then waits for a new guest.
     const bool guestOwnsTheGame = data->CurrentSaveHasOwner();
 
+    std::optional<AccountKeys> accountKeys;
     std::exception_ptr failure;
     try {
         // The account may be one of them, and the next start would then delete the game that it takes over now.
@@ -150,6 +222,7 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
             if (account != guest.id)
                 co_await FinishDeletion(account);
         SetUser(co_await Accounts().SignInWithCredential(std::move(credential)));
+        accountKeys.emplace(user.id);
         // This device's copy may be older than what another device has stored since, or newer than the cloud's if
         // the cloud could not be reached when it was saved.
         const auto accountSave = co_await data->FetchNewerSave();
@@ -173,6 +246,8 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
         co_return;
     }
     Logger::LogExceptionOnMainThread(failure, "Sign in failed.");
+    if (accountKeys)
+        accountKeys->PutBack();
     Accounts().RevertSignIn();
     SetUser(guest);
     if (!guestOwnsTheGame) {

@@ -121,6 +121,26 @@ void CacheManager::Delete(const std::string& path) {
     });
 }
 
+void CacheManager::Restore(const std::string& path, const std::optional<std::string>& storedText) {
+    Preferences().Together([&] {
+        const std::lock_guard lock(mutex);
+        cache.erase(path);
+        unreadable.erase(path);
+        if (storedText) {
+            Preferences().SetString(prefix + path, *storedText);
+            try {
+                cache.insert_or_assign(path, ParseEntry(*storedText));
+            } catch (const std::exception&) {
+                // It was unreadable when it was taken, and is kept for rescue as it was.
+                unreadable.insert_or_assign(path, *storedText);
+            }
+        } else {
+            Preferences().DeleteKey(prefix + path);
+        }
+        Preferences().SetString(pathsKey, JoinedPaths());
+    });
+}
+
 void CacheManager::DebugLogCache() const {
     std::unique_lock lock(mutex);
     const std::string paths = cache.empty() ? "none" : JoinedPaths();

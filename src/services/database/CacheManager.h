@@ -34,6 +34,9 @@ public:
     void Write(const std::string& path, std::optional<std::string> json);
     /// Also removes the entries of the nodes under that path, which go with it in the cloud.
     void Delete(const std::string& path);
+    /// Puts back the stored text of the entry, as `Preferences::Find` gave it earlier, or no entry: for undoing what a
+    /// failed operation wrote. Nodes under the path keep theirs.
+    void Restore(const std::string& path, const std::optional<std::string>& storedText);
     void DebugLogCache() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "model/state/RuntimeData.h"
 #include "model/state/SaveStore.h"
 #include "model/state/SaveTest.h"
+#include "model/state/UserTexts.h"
 
 namespace QuillmereGames::Fernhollow::Runtime {
 
@@ -294,6 +295,23 @@ TEST_F(SavedGame, LeavingOrSleepingBeginsAnAbsenceEvenWhileAnotherIsOnOffer) {
     Clock::Advance(TimeSpan::FromHours(8));
     application->ReturnFromSleep();
     EXPECT_EQ(Game().UnpaidAbsence().value().Start, fellAsleep);
+}
+
+TEST_F(SavedGame, AGameTakenOverTakesTheTextsOfItsOwnerAndNoneWhereTheOwnerHasNone) {
+    // Of the four features, the guest has texts of two; the account has older ones of all four.
+    Preferences().Together([] {
+        for (const std::string_view name : UserTexts::NAMES)
+            Preferences().SetString(UserTexts::Key(name, "account"), "older");
+        Preferences().SetString(UserTexts::Key("daily_gift", "guest"), "claimed");
+        Preferences().SetString(UserTexts::Key("season_stars", "guest"), "3");
+    });
+    UserTexts::CopyAll("guest", "account");
+    const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+        {"daily_gift", "claimed"}, {"missions", std::nullopt}, {"season_pass", std::nullopt}, {"season_stars", "3"}};
+    for (const auto& [name, text] : cases) {
+        EXPECT_EQ(Preferences().Find(UserTexts::Key(name, "account")), text) << name;
+        EXPECT_EQ(Preferences().Find(UserTexts::Key(name, "guest")), text) << name << " stays with the guest";
+    }
 }
 
 } // namespace
