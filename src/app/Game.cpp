@@ -49,7 +49,8 @@ Game::Game(Options chosen, std::optional<Headless> headless)
     } else {
         services.Provide<Engine::Host, Engine::WindowHost>("Fernhollow", options.size, WindowIcon());
     }
-    ProvideLocalServices(options.dataFolder, options.cloudFile);
+    ProvideLocalServices(options.dataFolder, options.cloudFile,
+                         headless ? headless->preferenceWrites : Platform::LocalPreferences::Writes::ByWorker);
 }
 
 void Game::LoadScene() {

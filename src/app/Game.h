@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "engine/base/DateTime.h"
 #include "engine/scene/Application.h"
+#include "platform/local/LocalPreferences.h"
 
 #include <optional>
 
@@ -15,6 +16,7 @@ struct Headless {
     std::uint64_t seed;
     /// Without it workers run beside the game, as they do under a window, and the run no longer repeats.
     bool lockstepWorkers = true;
+    Platform::LocalPreferences::Writes preferenceWrites = Platform::LocalPreferences::Writes::ByWorker;
 };
 
 /// Puts the engine, a host, the services of this computer and a scene together. Errors go to standard error.

@@ -35,7 +35,8 @@ bool CloudHoldsTheGame(Platform::LocalRealtimeDatabase& cloud, const std::filesy
 
 } // namespace
 
-void ProvideLocalServices(const std::filesystem::path& dataFolder, const std::filesystem::path& cloudFile) {
+void ProvideLocalServices(const std::filesystem::path& dataFolder, const std::filesystem::path& cloudFile,
+                          Platform::LocalPreferences::Writes preferenceWrites) {
     using namespace Platform;
     const auto& settings = Engine::Application::Current().Settings();
     auto& services = Engine::Services::Current();
@@ -43,8 +44,8 @@ void ProvideLocalServices(const std::filesystem::path& dataFolder, const std::fi
     auto& cloud =
         services.Provide<RealtimeDatabase, LocalRealtimeDatabase>(cloudFile, settings.contentFolder / "backend/cloud");
     try {
-        services.Provide<Preferences, LocalPreferences>(dataFolder / "preferences.db",
-                                                        [&] { return CloudHoldsTheGame(cloud, memoryFile); });
+        services.Provide<Preferences, LocalPreferences>(
+            dataFolder / "preferences.db", [&] { return CloudHoldsTheGame(cloud, memoryFile); }, preferenceWrites);
     } catch (const DamagedFileError& damage) {
         throw Engine::Error(fmt::format("{} The cloud file {} holds no copy of the game to go on from. Nothing was "
                                         "deleted.",

@@ -28,7 +28,8 @@ Driver::~Driver() {
 }
 
 void Driver::Launch() {
-    game = std::make_unique<App::Game>(options, App::Headless{options.at, options.seed, options.lockstepWorkers});
+    game = std::make_unique<App::Game>(
+        options, App::Headless{options.at, options.seed, options.lockstepWorkers, options.preferenceWrites});
     sceneIsLoaded = false;
     tutorialIsDue = options.pastTutorial;
     Service<Log>().AddListener([this](const LogLine& line) { log.push_back(line); });

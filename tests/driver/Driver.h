@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Scene.h"
+#include "platform/local/LocalPreferences.h"
 #include "support/Folders.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -23,6 +24,8 @@ struct DriverOptions : App::Options {
     /// Otherwise workers run beside the frames, as in a window. Frames then cost next to nothing against them, and a
     /// machine under load may give them little of the processor while many frames pass.
     bool lockstepWorkers = true;
+    /// With `EachGroupAtOnce`, a test can end the game between any two commits of its preferences.
+    Platform::LocalPreferences::Writes preferenceWrites = Platform::LocalPreferences::Writes::ByWorker;
     /// Each start marks the tutorial of the saved game done as soon as that is loaded, as for one who has been through
     /// it.
     bool pastTutorial = false;

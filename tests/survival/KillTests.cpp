@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -34,6 +35,9 @@ struct Fuse {
     bool tearsTheWrite;
     /// If given, a write that holds this text is the last, however many are left.
     std::string_view fatalText;
+    /// Counts whole commits instead of writes: the kill comes as the commit after `writes` of them begins to be
+    /// written, so that those before it are kept and it is not.
+    bool countsCommits = false;
 };
 
 /// Kept in shared memory, where it outlives the process that is killed.
@@ -45,23 +49,39 @@ struct Witness {
     Engine::DateTime now = DriverOptions().at;
     /// The balance before a gift was collected, while the next start has to show whether it was.
     std::optional<int> beforeGift;
+    /// Whether the fuse reached its end, or the play ended first.
+    bool burntOut = false;
 };
 
 // A replaced system call takes no context. Only the doomed process sets these.
 std::atomic<int> writesLeft = -1;
 Fuse burning{};
+Witness* burntOut = nullptr;
+
+/// A commit to a journal begins with the header of its last frame, which holds the file's size after it: zero in the
+/// other frames. Each frame's header is written on its own, ahead of its page.
+bool BeginsACommit(const void* bytes, size_t count, off_t offset) {
+    constexpr size_t HEADER_SIZE = 24, JOURNAL_HEADER_SIZE = 32;
+    const auto* header = static_cast<const unsigned char*>(bytes);
+    return count == HEADER_SIZE && offset >= static_cast<off_t>(JOURNAL_HEADER_SIZE) &&
+           (header[4] | header[5] | header[6] | header[7]) != 0;
+}
 
 ssize_t WriteOrDie(int file, const void* bytes, size_t count, off_t offset) {
     const std::string_view text(static_cast<const char*>(bytes), count);
     const bool isFatal = !burning.fatalText.empty() && text.find(burning.fatalText) != text.npos;
-    if (writesLeft-- != 0 && !isFatal)
+    const bool counted = !burning.countsCommits || BeginsACommit(bytes, count, offset);
+    if ((!counted || writesLeft-- != 0) && !isFatal)
         return pwrite(file, bytes, count, offset);
     std::ignore = pwrite(file, bytes, burning.tearsTheWrite ? count / 2 : 0, offset);
+    if (burntOut)
+        burntOut->burntOut = true;
     return raise(SIGKILL);
 }
 
-void Light(const Fuse& fuse) {
+void Light(const Fuse& fuse, Witness* witness = nullptr) {
     burning = fuse;
+    burntOut = witness;
     writesLeft = fuse.writes;
     sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
     for (const char* call : {"pwrite", "pwrite64"})
@@ -85,13 +105,7 @@ protected:
     }
 
     void KillAndStartAgain(const Fuse& fuse) {
-        const pid_t process = fork();
-        ASSERT_GE(process, 0);
-        if (process == 0)
-            PlayUntilKilled(fuse);
-        int status = 0;
-        waitpid(process, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended with status " << status;
+        ASSERT_NO_FATAL_FAILURE(InProcessKilled([&] { PlayUntilKilled(fuse); }));
 
         Player player(Options());
         player.Begin();
@@ -117,10 +131,8 @@ protected:
     }
 
     /// Plays `play` after a start in a process of its own, which SIGKILL ends as soon as `play` returns.
-    void PlayAndKill(const DriverOptions& options, const std::function<void(Player&)>& play) const {
-        const pid_t process = fork();
-        ASSERT_GE(process, 0);
-        if (process == 0) {
+    static void PlayAndKill(const DriverOptions& options, const std::function<void(Player&)>& play) {
+        InProcessKilled([&] {
             try {
                 Player player(options);
                 player.Begin();
@@ -130,10 +142,38 @@ protected:
                 fmt::print(stderr, "{}\n", error.what());
             }
             _exit(EXIT_FAILURE);
+        });
+    }
+
+    /// Plays `play` as `PlayAndKill` does, from the data folder as it is now, again and again: `play` lights the fuse
+    /// once it is where the kills are to begin, and each run is killed at the next of the commits from there, until one
+    /// ends before its commit comes. After each kill, `check` starts the game again on what is left.
+    void KillAtEachCommit(const DriverOptions& options,
+                          const std::function<void(Player&, const std::function<void()>&)>& play,
+                          const std::function<void(int commits)>& check) {
+        const TemporaryFolder ready;
+        std::filesystem::copy(folder->Path(), ready.Path(), std::filesystem::copy_options::recursive);
+        const Witness start = *witness;
+        // Each run takes about half a second; KILL_STEP=1 tries every commit.
+        const int step = Setting("KILL_STEP", 1);
+        for (int commits = 0;; commits += step) {
+            ASSERT_LT(commits, 1000) << "The play never ends.";
+            std::filesystem::remove_all(folder->Path());
+            std::filesystem::copy(ready.Path(), folder->Path(), std::filesystem::copy_options::recursive);
+            *witness = start;
+            DriverOptions each = options;
+            each.dataFolder = folder->Path();
+            ASSERT_NO_FATAL_FAILURE(PlayAndKill(
+                each, [&](Player& player) { play(player, [&] {
+                                                Light({PLAY, commits, false, {}, true}, witness);
+                                            }); }))
+                << commits << " commits in";
+            if (!witness->burntOut) {
+                fmt::print("The play ended within {} commits.\n", commits);
+                return;
+            }
+            ASSERT_NO_FATAL_FAILURE(check(commits));
         }
-        int status = 0;
-        waitpid(process, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended with status " << status;
     }
 
     Witness* const witness = static_cast<Witness*>(
@@ -141,6 +181,19 @@ protected:
     std::optional<TemporaryFolder> folder;
 
 private:
+    /// Runs `doomed` in a process of its own, which must end by SIGKILL.
+    static void InProcessKilled(const std::function<void()>& doomed) {
+        const pid_t process = fork();
+        ASSERT_GE(process, 0) << std::strerror(errno);
+        if (process == 0) {
+            doomed();
+            _exit(EXIT_FAILURE);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(process, &status, 0), process) << std::strerror(errno);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended with status " << status;
+    }
+
     [[noreturn]] void PlayUntilKilled(const Fuse& fuse) const {
         try {
             witness->activity = START;
@@ -302,7 +355,13 @@ const Claim SEASON_PRIZE = {"a prize of the season", [] { SeasonPass::StarsManag
                                        SeasonPass::StarsManager::Instance()->Stars() == 3;
                             }};
 
-TEST_F(Kills, AGuestsClaimIsInTheAccountThatTakesOverTheGameFromTheCommitThatStoresItThere) {
+/// Each group of changes a commit of its own, so that a kill can come between any two.
+DriverOptions CommitByCommit(DriverOptions options) {
+    options.preferenceWrites = Platform::LocalPreferences::Writes::EachGroupAtOnce;
+    return options;
+}
+
+TEST_F(Kills, AGuestsClaimIsKeptWithItsRewardByAKillAtAnyCommitOfTheSignInThatGivesTheGameToAnAccount) {
     std::vector<Claim> claims(std::begin(CLAIMS), std::end(CLAIMS));
     claims.push_back(SEASON_PRIZE);
     for (const Claim& claim : claims) {
@@ -313,22 +372,30 @@ TEST_F(Kills, AGuestsClaimIsInTheAccountThatTakesOverTheGameFromTheCommitThatSto
             player.Earn();
             witness->saved = player.Crystals();
             witness->now = Engine::Clock::UtcNow();
-            // The account has no game, and takes the guest's.
-            UserInterface::MainMenusController::Instance()->SignInAsync(Authentication::SignInOption::Default).Forget();
-            player.game.Press("Robin");
-            // The kill comes in the first frame after the sign-in has ended.
-            player.game.RunUntil([] { return !Authentication::AuthenticationManager::Instance().Busy(); });
         })) << claim.name;
-
-        Player player(Options());
-        player.Begin();
-        ASSERT_FALSE(player.game.User()->anonymous) << claim.name << ": the kill came before the sign-in was stored";
-        EXPECT_EQ(player.Crystals(), witness->saved) << claim.name;
-        EXPECT_TRUE(claim.made()) << claim.name << " can be claimed again";
+        KillAtEachCommit(
+            CommitByCommit(Options()),
+            [&](Player& player, const std::function<void()>& light) {
+                light();
+                // The account has no game, and takes the guest's.
+                UserInterface::MainMenusController::Instance()
+                    ->SignInAsync(Authentication::SignInOption::Default)
+                    .Forget();
+                player.game.Press("Robin");
+                player.game.RunUntil([] { return !Authentication::AuthenticationManager::Instance().Busy(); });
+                // The features take up the account's texts in the frames after.
+                player.game.Run(1);
+            },
+            [&](int commits) {
+                Player player(Options());
+                player.Begin();
+                EXPECT_EQ(player.Crystals(), witness->saved) << claim.name << ", " << commits << " commits in";
+                EXPECT_TRUE(claim.made()) << claim.name << " can be claimed again, " << commits << " commits in";
+            });
     }
 }
 
-TEST_F(Kills, AClaimOfADeletedAccountIsInTheGuestWhoTakesOverItsGameFromTheCommitThatStoresItThere) {
+TEST_F(Kills, AClaimOfADeletedAccountIsKeptWithItsRewardByAKillAtAnyCommitOfTheGuestWhoTakesOverItsGame) {
     {
         Player player(Options());
         player.Begin();
@@ -339,41 +406,46 @@ TEST_F(Kills, AClaimOfADeletedAccountIsInTheGuestWhoTakesOverItsGameFromTheCommi
         witness->now = Engine::Clock::UtcNow();
     }
     // As in a window: the guest's save can reach the disk before the next frame.
-    DriverOptions besideTheFrames = Options();
+    DriverOptions besideTheFrames = CommitByCommit(Options());
     besideTheFrames.lockstepWorkers = false;
-    ASSERT_NO_FATAL_FAILURE(PlayAndKill(besideTheFrames, [&](Player& player) {
-        // No guest can be signed in after the deletion, and the game plays on without an owner.
-        player.game.Fail("auth");
-        for (const char* button : {"Open Settings", "Delete"}) {
-            player.game.Press(button);
-            player.game.Run(0.5);
-        }
-        player.game.Press("Really Delete");
-        player.game.RunUntil([] { return !Authentication::AuthenticationManager::Instance().Busy(); });
-        if (Runtime::RuntimeData::Instance().CurrentSaveHasOwner())
-            throw std::runtime_error("A guest was signed in at once.");
-        player.game.Fail("auth", false);
-        player.game.RunUntil([] { return Runtime::RuntimeData::Instance().CurrentSaveHasOwner(); });
-        // The kill comes once the guest's save is on the disk, before another frame.
-        const std::string guest = Runtime::RuntimeData::Instance().Owner();
-        const auto stored = [&] {
-            const auto keys = KeysNaming(folder->Path() / "preferences.db", "preferences", guest);
-            return std::ranges::find(keys, "db_users/" + guest + "/save") != keys.end();
-        };
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!stored()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("The guest's save never reached the disk.");
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        witness->now = Engine::Clock::UtcNow();
-    }));
-
-    Player player(Options());
-    player.Begin();
-    ASSERT_TRUE(player.game.User() && player.game.User()->anonymous);
-    EXPECT_EQ(player.Crystals(), witness->saved);
-    EXPECT_TRUE(Player::GiftCollected());
+    KillAtEachCommit(
+        besideTheFrames,
+        [&](Player& player, const std::function<void()>& light) {
+            // No guest can be signed in after the deletion, and the game plays on without an owner.
+            player.game.Fail("auth");
+            for (const char* button : {"Open Settings", "Delete"}) {
+                player.game.Press(button);
+                player.game.Run(0.5);
+            }
+            player.game.Press("Really Delete");
+            player.game.RunUntil([] { return !Authentication::AuthenticationManager::Instance().Busy(); });
+            if (Runtime::RuntimeData::Instance().CurrentSaveHasOwner())
+                throw std::runtime_error("A guest was signed in at once.");
+            light();
+            player.game.Fail("auth", false);
+            player.game.RunUntil([] { return Runtime::RuntimeData::Instance().CurrentSaveHasOwner(); });
+            // Until the guest's save is on the disk, and the features have taken up the guest's texts.
+            const std::string guest = Runtime::RuntimeData::Instance().Owner();
+            const auto stored = [&] {
+                const auto keys = KeysNaming(folder->Path() / "preferences.db", "preferences", guest);
+                return std::ranges::find(keys, "db_users/" + guest + "/save") != keys.end();
+            };
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!stored()) {
+                if (std::chrono::steady_clock::now() > deadline)
+                    throw std::runtime_error("The guest's save never reached the disk.");
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            player.game.Frames(3);
+        },
+        [&](int commits) {
+            Player player(Options());
+            player.Begin();
+            ASSERT_TRUE(player.game.User() && player.game.User()->anonymous) << commits << " commits in";
+            // Before the guest's save was stored, the game of the deleted account is gone, and a new one begins.
+            EXPECT_EQ(Player::GiftCollected(), player.Crystals() == witness->saved)
+                << "with " << player.Crystals() << " crystals, " << commits << " commits in";
+        });
 }
 
 TEST_F(Kills, TheCopyThatAnUnfinishedSignInLeftInTheAccountDoesNotReplaceLaterPlay) {

@@ -75,7 +75,8 @@ public:
         std::string failure;
     };
 
-    explicit Entries(std::unique_ptr<SQLite::Database> database) : database(std::move(database)) {}
+    Entries(std::unique_ptr<SQLite::Database> database, Writes writes)
+        : database(std::move(database)), byWorker(writes == Writes::ByWorker) {}
 
     /// Held for the whole of a group, so that the groups of different threads follow one another: one that read or
     /// overwrote another's changes could neither keep them nor take them back. A thread may open a group within its
@@ -106,7 +107,7 @@ public:
     /// `diskMutex`, which the main thread takes otherwise only as the store closes.
     void Flush() {
         auto* scheduler = Engine::FindService<Engine::Scheduler>();
-        const bool byWorker = scheduler && !Engine::WorkerPool::IsWorkerThread();
+        const bool byWorker = this->byWorker && scheduler && !Engine::WorkerPool::IsWorkerThread();
         {
             const std::lock_guard lock(mutex);
             if (pending.empty() || (byWorker && std::exchange(jobStarted, true)))
@@ -215,6 +216,7 @@ private:
 
     std::mutex diskMutex;
     std::unique_ptr<SQLite::Database> database;
+    const bool byWorker;
 
     // Under `mutex`:
     /// How many writes have taken changes.
@@ -232,20 +234,21 @@ private:
     std::atomic<bool> refused = false;
 };
 
-LocalPreferences::LocalPreferences(const std::filesystem::path& file, const std::function<bool()>& mayStartAfresh) {
+LocalPreferences::LocalPreferences(const std::filesystem::path& file, const std::function<bool()>& mayStartAfresh,
+                                   Writes writes) {
     try {
-        Load(file);
+        Load(file, writes);
     } catch (const DamagedFileError& damage) {
         if (!mayStartAfresh || !mayStartAfresh())
             throw;
         damagedFileKept = SetAside(file);
         Engine::Log::Error(fmt::format("{} It is kept as {}, and the preferences start afresh.", damage.what(),
                                        damagedFileKept.string()));
-        Load(file);
+        Load(file, writes);
     }
 }
 
-void LocalPreferences::Load(const std::filesystem::path& path) {
+void LocalPreferences::Load(const std::filesystem::path& path, Writes writes) {
     auto opened = OpenSqliteFile(path, SCHEMA);
     // Every commit is merged into the file at once, so that a damaged journal after a kill takes back one commit at
     // most, and not all since the journal last filled up (about 4 MB, some 130 autosaves).
@@ -276,7 +279,7 @@ void LocalPreferences::Load(const std::filesystem::path& path) {
                         "was found.",
                         key, std::filesystem::absolute(path).string()));
     file = std::filesystem::absolute(path).string();
-    entries = std::make_shared<Entries>(std::move(opened));
+    entries = std::make_shared<Entries>(std::move(opened), writes);
     entries->values = std::move(read);
     entries->damaged = std::move(found);
     // Entries of a version that kept no checksums are taken as they are, and are given one now.

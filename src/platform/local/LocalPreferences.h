@@ -17,9 +17,15 @@ namespace QuillmereGames::Fernhollow::Platform {
 /// makes meanwhile is no part of the group, and taking the group back keeps it.
 class LocalPreferences : public Preferences {
 public:
+    /// `EachGroupAtOnce` makes every group, and every change outside one, a commit of its own, written by the thread
+    /// that makes it before it goes on: the frames then wait for the disk. A worker may write so while the game runs,
+    /// and tests that end the game between any two commits need it to.
+    enum class Writes { ByWorker, EachGroupAtOnce };
+
     /// A damaged file fails with a `DamagedFileError` and is left as it is, unless `mayStartAfresh` gives true: then it
     /// is kept, with its journal, under another name, and a new file takes its place.
-    explicit LocalPreferences(const std::filesystem::path& file, const std::function<bool()>& mayStartAfresh = {});
+    explicit LocalPreferences(const std::filesystem::path& file, const std::function<bool()>& mayStartAfresh = {},
+                              Writes writes = Writes::ByWorker);
     /// Writes what is still on its way, and whatever the disk refused before.
     ~LocalPreferences() override;
 
@@ -38,7 +44,7 @@ public:
 private:
     class Entries;
 
-    void Load(const std::filesystem::path& file);
+    void Load(const std::filesystem::path& file, Writes writes);
     void Apply(const std::string& key, std::optional<std::string> value);
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
