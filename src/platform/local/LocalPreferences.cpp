@@ -76,7 +76,7 @@ public:
     };
 
     Entries(std::unique_ptr<SQLite::Database> database, Writes writes)
-        : database(std::move(database)), byWorker(writes == Writes::ByWorker) {}
+        : database(std::move(database)), writesByWorker(writes == Writes::ByWorker) {}
 
     /// Held for the whole of a group, so that the groups of different threads follow one another: one that read or
     /// overwrote another's changes could neither keep them nor take them back. A thread may open a group within its
@@ -103,11 +103,11 @@ public:
     }
 
     /// Without `mutex` or `groups`: sees that what is pending is written. From the main thread a worker writes it;
-    /// from a worker, or where there are no workers, the calling thread does before it returns, holding only
-    /// `diskMutex`, which the main thread takes otherwise only as the store closes.
+    /// from a worker, where there are no workers, or with `Writes::EachGroupAtOnce`, the calling thread does before it
+    /// returns, holding only `diskMutex`, which the main thread takes otherwise only as the store closes.
     void Flush() {
         auto* scheduler = Engine::FindService<Engine::Scheduler>();
-        const bool byWorker = this->byWorker && scheduler && !Engine::WorkerPool::IsWorkerThread();
+        const bool byWorker = writesByWorker && scheduler && !Engine::WorkerPool::IsWorkerThread();
         {
             const std::lock_guard lock(mutex);
             if (pending.empty() || (byWorker && std::exchange(jobStarted, true)))
@@ -216,7 +216,7 @@ private:
 
     std::mutex diskMutex;
     std::unique_ptr<SQLite::Database> database;
-    const bool byWorker;
+    const bool writesByWorker;
 
     // Under `mutex`:
     /// How many writes have taken changes.
