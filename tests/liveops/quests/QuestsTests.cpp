@@ -48,6 +48,14 @@ protected:
         WatchAd();
     }
 
+    void ChangeAccount(bool signIn) {
+        Press("Open Settings");
+        Press(signIn ? "Sign In" : "Sign Out");
+        if (signIn)
+            game.Press("Robin");
+        Begin();
+    }
+
     /// Without the save that quitting makes.
     void KillAndBegin(double secondsLater = 0) {
         game.Kill();
@@ -177,13 +185,6 @@ TEST_F(Quests, ThePurchaseMissionLeadsToTheStoreAndComesOnce) {
 }
 
 TEST_F(Quests, ProgressFollowsAGuestToTheAccountAndStaysThere) {
-    const auto changeAccount = [this](bool signIn) {
-        Press("Open Settings");
-        Press(signIn ? "Sign In" : "Sign Out");
-        if (signIn)
-            game.Press("Robin");
-        Begin();
-    };
     Begin();
     Cash().SetBalance(600'000);
     OpenMissions();
@@ -193,7 +194,7 @@ TEST_F(Quests, ProgressFollowsAGuestToTheAccountAndStaysThere) {
     Press("Quests Dialog/Window/Close");
 
     for (const bool signedIn : {true, false, true}) {
-        changeAccount(signedIn);
+        ChangeAccount(signedIn);
         EXPECT_EQ(Gifts().CurrentStep(), signedIn ? 1 : 0);
         OpenMissions();
         EXPECT_TRUE(game.ShowsText(signedIn ? "Collect 10M cash" : "Collect 500K cash"));
@@ -202,21 +203,14 @@ TEST_F(Quests, ProgressFollowsAGuestToTheAccountAndStaysThere) {
 }
 
 TEST_F(Quests, ClaimsInTheFrameASignInEndsAnswerForTheGameItBrings) {
-    const auto changeAccount = [this](bool signIn) {
-        Press("Open Settings");
-        Press(signIn ? "Sign In" : "Sign Out");
-        if (signIn)
-            game.Press("Robin");
-        Begin();
-    };
     Begin();
-    changeAccount(true);
+    ChangeAccount(true);
     Cash().SetBalance(600'000);
     OpenMissions();
     Press("Mission/Complete/Claim");
     ASSERT_TRUE(Gifts().CollectFreeGift(10));
     Press("Quests Dialog/Window/Close");
-    changeAccount(false);
+    ChangeAccount(false);
 
     // The new guest's gift and first mission are open; the account's game holds both claimed.
     Cash().SetBalance(600'000);
