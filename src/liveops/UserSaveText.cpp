@@ -89,8 +89,9 @@ void UserSaveText::StoreWithGame(const std::string& text) const {
     });
 }
 
-bool UserSaveText::CanStoreWithGame() {
-    return RuntimeData::Instance().MaySave();
+bool UserSaveText::CanStoreWithGame() const {
+    const RuntimeData& data = RuntimeData::Instance();
+    return data.MaySave() && !user.empty() && user == data.UserId();
 }
 
 } // namespace QuillmereGames::Fernhollow::LiveOps

@@ -40,10 +40,11 @@ public:
 
     /// For a change that paid something: the game is saved too, so that a kill keeps both the claim and its reward.
     void StoreWithGame(const std::string& text) const;
-    /// Whether `StoreWithGame` would store the text and the game in one step now. While an account operation holds the
-    /// saves it would not: the game would be stored later, and a kill in between would keep the claim without its
-    /// reward. A claim that pays is refused until this holds again.
-    static bool CanStoreWithGame();
+    /// Whether a claim that pays may be made now: the text is the present user's, and `StoreWithGame` would store it
+    /// with the game in one step. After an account change the owner loads the new user's text only at its next update,
+    /// and a claim before it would pay from the old user's. While an account operation holds the saves, the game would
+    /// be stored later, and a kill in between would keep the claim without its reward.
+    bool CanStoreWithGame() const;
 
 private:
     void MoveTo(const std::string& account) const;

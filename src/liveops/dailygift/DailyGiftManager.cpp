@@ -78,14 +78,14 @@ bool DailyGiftManager::IsAdGiftAvailable() const {
 }
 
 bool DailyGiftManager::CollectFreeGift(int crystals) {
-    if (!active || !IsFirstGiftAvailable() || !LiveOps::UserSaveText::CanStoreWithGame())
+    if (!active || !IsFirstGiftAvailable() || !saveText.CanStoreWithGame())
         return false;
     Pay(crystals, "daily_gift_free");
     return true;
 }
 
 bool DailyGiftManager::CollectAdGift(int crystals) {
-    if (!active || !IsAdGiftAvailable() || !LiveOps::UserSaveText::CanStoreWithGame())
+    if (!active || !IsAdGiftAvailable() || !saveText.CanStoreWithGame())
         return false;
     Pay(crystals, "daily_gift_ad");
     return true;

@@ -1,23 +1,25 @@
 #include "liveops/missions/Mission.h"
 
-#include "liveops/UserSaveText.h"
+#include "liveops/missions/MissionsManager.h"
 #include "model/economy/CrystalsController.h"
 
 namespace QuillmereGames::Fernhollow::Missions {
 
-void Mission::Collect() {
+bool Mission::Collect() {
     if (!CanCollect()) {
         Engine::Log::Error("Can't collect reward. Mission is not complete.");
-        return;
+        return false;
     }
     if (isCollected) {
         Engine::Log::Error("Can't collect reward. Mission reward already collected.");
-        return;
+        return false;
     }
-    if (!LiveOps::UserSaveText::CanStoreWithGame())
-        return;
+    const auto* manager = MissionsManager::Instance();
+    if (!manager || !manager->MayPay(*this))
+        return false;
     Currencies::CrystalsController::Instance().AddCrystals(Reward, "mission_reward");
     isCollected = true;
+    return true;
 }
 
 bool Mission::IsSameKind(const Mission& other) const {

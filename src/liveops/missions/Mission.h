@@ -43,9 +43,10 @@ public:
     virtual Engine::Task<> LoadSave(std::string save) = 0;
     virtual Engine::Task<std::string> GetSavePref() const = 0;
 
-    /// Pays the reward. A mission that is incomplete or already collected logs an error instead. During an account
-    /// change, when the claim could not be stored with the game, it does nothing.
-    void Collect();
+    /// Pays the reward, and says whether it did. A mission that is incomplete or already collected logs an error
+    /// instead. One that the manager does not hold now, or whose claim could not be stored with the game now, pays
+    /// nothing.
+    bool Collect();
     bool IsCollected() const { return isCollected; }
 
     std::string Title;

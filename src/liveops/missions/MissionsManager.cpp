@@ -87,6 +87,11 @@ void MissionsManager::Init() {
         StartNextMission(type);
 }
 
+bool MissionsManager::MayPay(const Mission& mission) const {
+    const auto current = currentMissions.find(mission.MissionType());
+    return current != currentMissions.end() && current->second.get() == &mission && saveText.CanStoreWithGame();
+}
+
 std::shared_ptr<Mission> MissionsManager::StartNextMission(MissionType type) {
     const auto current = currentMissions.find(type);
     if (current != currentMissions.end() && current->second->IsCollected()) {

@@ -32,6 +32,9 @@ public:
     void Init();
     bool IsEnabled() const { return isEnabled; }
     const MissionsByType& CurrentMissions() const { return currentMissions; }
+    /// Whether the mission is a current one and its claim can be stored with the game now. A mission of the user before
+    /// an account change answers for that user's texts, not the present game's.
+    bool MayPay(const Mission& mission) const;
 
     /// Replaces the current mission of the type, with a harder one if it was collected. Null when there is no more.
     std::shared_ptr<Mission> StartNextMission(MissionType type);

@@ -48,9 +48,9 @@ void UIMissionItem::GoToLocation() {
 }
 
 void UIMissionItem::Claim() {
-    mission->Collect();
-    if (mission->IsCollected())
-        UserInterface::UIAnimations::Instance().PlayCrystalsEffect(claimButton->Transform().Position(), 5);
+    if (!mission->Collect())
+        return;
+    UserInterface::UIAnimations::Instance().PlayCrystalsEffect(claimButton->Transform().Position(), 5);
     if (auto* audio = Audio::AudioManager::Instance())
         audio->PlaySound("PrizeCollect");
     OnRewardClaimed.Invoke(*this);

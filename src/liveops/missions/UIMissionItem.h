@@ -23,7 +23,7 @@ public:
     void SetMission(std::shared_ptr<Missions::Mission> value);
     void UpdateVisuals();
 
-    /// Raised also when the mission refused to be collected.
+    /// Raised once the mission has paid, and not when it refused.
     GenericSceneEvent<UIMissionItem&> OnRewardClaimed;
     Engine::Event<> OnLocationOpen;
 

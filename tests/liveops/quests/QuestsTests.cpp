@@ -48,6 +48,14 @@ protected:
         WatchAd();
     }
 
+    void ChangeAccount(bool signIn) {
+        Press("Open Settings");
+        Press(signIn ? "Sign In" : "Sign Out");
+        if (signIn)
+            game.Press("Robin");
+        Begin();
+    }
+
     /// Without the save that quitting makes.
     void KillAndBegin(double secondsLater = 0) {
         game.Kill();
@@ -156,7 +164,7 @@ TEST_F(Quests, ThePurchaseMissionLeadsToTheStoreAndComesOnce) {
     Begin();
     Crystals().SetCrystals(0);
     const auto mission = Goals().CurrentMissions().at(MissionType::PURCHASE);
-    mission->Collect();
+    EXPECT_FALSE(mission->Collect());
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("not complete")));
     OpenMissions();
     Press("Mission[2]/Incomplete/Go");
@@ -166,7 +174,7 @@ TEST_F(Quests, ThePurchaseMissionLeadsToTheStoreAndComesOnce) {
     Save().Purchases().PurchasesCount = 2;
     OpenMissions();
     Press("Mission[2]/Complete/Claim");
-    mission->Collect();
+    EXPECT_FALSE(mission->Collect());
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("already collected")));
     EXPECT_FALSE(game.ShowsText("Make any store purchase"));
     EXPECT_FALSE(game.IsShown("No Missions"));
@@ -177,13 +185,6 @@ TEST_F(Quests, ThePurchaseMissionLeadsToTheStoreAndComesOnce) {
 }
 
 TEST_F(Quests, ProgressFollowsAGuestToTheAccountAndStaysThere) {
-    const auto changeAccount = [this](bool signIn) {
-        Press("Open Settings");
-        Press(signIn ? "Sign In" : "Sign Out");
-        if (signIn)
-            game.Press("Robin");
-        Begin();
-    };
     Begin();
     Cash().SetBalance(600'000);
     OpenMissions();
@@ -193,12 +194,64 @@ TEST_F(Quests, ProgressFollowsAGuestToTheAccountAndStaysThere) {
     Press("Quests Dialog/Window/Close");
 
     for (const bool signedIn : {true, false, true}) {
-        changeAccount(signedIn);
+        ChangeAccount(signedIn);
         EXPECT_EQ(Gifts().CurrentStep(), signedIn ? 1 : 0);
         OpenMissions();
         EXPECT_TRUE(game.ShowsText(signedIn ? "Collect 10M cash" : "Collect 500K cash"));
         Press("Quests Dialog/Window/Close");
     }
+}
+
+TEST_F(Quests, ClaimsInTheFrameASignInEndsAnswerForTheGameItBrings) {
+    Begin();
+    ChangeAccount(true);
+    Cash().SetBalance(600'000);
+    OpenMissions();
+    Press("Mission/Complete/Claim");
+    ASSERT_TRUE(Gifts().CollectFreeGift(10));
+    Press("Quests Dialog/Window/Close");
+    ChangeAccount(false);
+
+    // The new guest's gift and first mission are open; the account's game holds both claimed.
+    Cash().SetBalance(600'000);
+    const auto guestsMission = Goals().CurrentMissions().at(MissionType::COLLECT_CASH);
+    Menus().SignInAsync(Authentication::SignInOption::Default).Forget();
+    game.Press("Robin");
+    game.RunUntil([] { return Save().MaySave(); });
+    const int crystals = Crystals().Balance();
+    EXPECT_FALSE(Gifts().CollectFreeGift(10));
+    EXPECT_FALSE(Goals().CurrentMissions().at(MissionType::COLLECT_CASH)->Collect());
+    EXPECT_EQ(Crystals().Balance(), crystals);
+
+    game.Frames(1);
+    EXPECT_FALSE(Gifts().CollectFreeGift(10));
+    EXPECT_FALSE(guestsMission->Collect());
+    EXPECT_EQ(CashGoal(), "Collect 10M cash");
+    EXPECT_TRUE(Gifts().CollectAdGift(10));
+    KillAndBegin();
+    EXPECT_EQ(Crystals().Balance(), crystals + 10);
+}
+
+TEST_F(Quests, ARefusedMissionKeepsItsRowAndRaisesNothing) {
+    Begin();
+    Crystals().SetCrystals(0);
+    Cash().SetBalance(600'000);
+    OpenMissions();
+    auto& row = game.Find<Missions::UIMissionItem>("Mission");
+    const auto mission = row.Mission();
+    int claims = 0;
+    row.OnRewardClaimed.AddListener(&row, [&](Missions::UIMissionItem&) { ++claims; });
+    // As an account operation holds them.
+    Save().SetSavesHeld(true);
+    Press("Mission/Complete/Claim");
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(row.Mission().get(), mission.get());
+
+    Save().SetSavesHeld(false);
+    Press("Mission/Complete/Claim");
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(Crystals().Balance(), 5);
+    EXPECT_EQ(row.Mission()->Title, "Collect 10M cash");
 }
 
 TEST_F(Quests, ANewGameOnADeletedAccountHasAllItsMissions) {
