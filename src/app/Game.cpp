@@ -17,8 +17,9 @@
 namespace QuillmereGames::Fernhollow::App {
 
 namespace {
-/// A player who quits with a double click on the close button has not read the panel yet when the second click comes.
-constexpr std::chrono::seconds UNREAD_PANEL{1};
+/// Closes of the window this soon after the panel shows go unheard: a player who quits with a double click on the close
+/// button has not read the panel yet when the second click comes.
+constexpr std::chrono::seconds TIME_TO_READ_THE_PANEL{1};
 
 Options WithDefaults(Options options) {
     if (options.dataFolder.empty())
@@ -68,7 +69,7 @@ void Game::PlayInWindow() {
             menu->Show(*refusal);
             host.Raise();
             host.CancelQuit();
-            host.Run(UNREAD_PANEL);
+            host.Run(TIME_TO_READ_THE_PANEL);
         }
     }
     host.Hide();

@@ -1,6 +1,7 @@
 #include "app/DataFolderLock.h"
 #include "app/VirtualDisplay.h"
 #include "app/WindowedGame.h"
+#include "engine/host/ErrorWindow.h"
 #include "support/Folders.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,10 +25,18 @@ namespace {
 /// Why the start cannot go on.
 enum class Failure { FolderInUse, UnknownScene, DamagedScene, MissingContent };
 
+/// What the game's parent leaves it with.
+enum class Start { Usual, EverySignalBlocked, HangUpIgnored };
+
+/// Who gets the signal: the game, or the process that shows its box, alone.
+enum class Target { Game, BoxProcess };
+
 struct EndedBox {
     const char* name;
     Failure failure;
     int signal;
+    Start start = Start::Usual;
+    Target target = Target::Game;
 };
 
 void PrintTo(const EndedBox& row, std::ostream* out) {
@@ -35,8 +45,6 @@ void PrintTo(const EndedBox& row, std::ostream* out) {
 
 /// Whether the process is gone, or is only waiting to be reaped.
 bool Gone(pid_t process) {
-    if (kill(process, 0) != 0)
-        return errno == ESRCH;
     // The state follows the parenthesised name, which may hold spaces itself.
     const std::string stat = Read("/proc/" + std::to_string(process) + "/stat");
     const auto name = stat.rfind(')');
@@ -72,11 +80,18 @@ TEST_P(StartBoxTest, TheDesktopsMessageBoxEndsWithTheGame) {
         arguments.insert(arguments.end(), {"--content", content.Path().string()});
         break;
     }
-    // SDL runs the desktop's helper by this name to show a box, if it finds one on the path.
+    // SDL runs the desktop's helper by this name to show a box, if it finds one on the path. It stays until the test
+    // closes it, or ends the process that ran it when the test asks.
     const auto pidFile = helpers.Path() / "pid";
-    const auto helper =
-        helpers.Write("zenity", "#!/bin/sh\necho $$ > '" + pidFile.string() + ".part'\nmv '" + pidFile.string() +
-                                    ".part' '" + pidFile.string() + "'\nexec sleep 600\n");
+    const auto helper = helpers.Write("zenity", R"(#!/bin/sh
+here=$(dirname "$0")
+echo $$ > "$here/pid.part" && mv "$here/pid.part" "$here/pid"
+while sleep 0.05; do
+    [ -e "$here/close" ] && exit 0
+    [ -e "$here/end-parent" ] && rm "$here/end-parent" && kill -)" +
+                                                    std::to_string(row.signal) + R"( $PPID
+done
+)");
     std::filesystem::permissions(helper, std::filesystem::perms::owner_all);
     const std::string path = helpers.Path().string() + ":" + getenv("PATH");
     const auto program = BuiltFile("../fernhollow");
@@ -89,6 +104,7 @@ TEST_P(StartBoxTest, TheDesktopsMessageBoxEndsWithTheGame) {
     // The game is started as a shell starts a job, in a group of its own with another program, which is to be left
     // alone.
     const pid_t companion = fork();
+    ASSERT_GE(companion, 0) << "fork: " << std::strerror(errno);
     if (companion == 0) {
         setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -97,6 +113,12 @@ TEST_P(StartBoxTest, TheDesktopsMessageBoxEndsWithTheGame) {
     }
     setpgid(companion, companion);
     const pid_t game = fork();
+    if (game < 0) {
+        const int error = errno;
+        kill(companion, SIGKILL);
+        waitpid(companion, nullptr, 0);
+        FAIL() << "fork: " << std::strerror(error);
+    }
     if (game == 0) {
         setpgid(0, companion);
         setenv("PATH", path.c_str(), true);
@@ -104,6 +126,14 @@ TEST_P(StartBoxTest, TheDesktopsMessageBoxEndsWithTheGame) {
         setenv("SDL_AUDIODRIVER", "dummy", true);
         setenv("ASAN_OPTIONS", "detect_leaks=0", true);
         freopen((helpers.Path() / "stderr").c_str(), "w", stderr);
+        // A mask and ignored signals outlast the program that a parent runs: `nohup` leaves SIGHUP ignored.
+        if (row.start == Start::EverySignalBlocked) {
+            sigset_t every;
+            sigfillset(&every);
+            sigprocmask(SIG_SETMASK, &every, nullptr);
+        } else if (row.start == Start::HangUpIgnored) {
+            signal(SIGHUP, SIG_IGN);
+        }
         execv(program.c_str(), argv.data());
         _exit(EXIT_FAILURE);
     }
@@ -113,13 +143,25 @@ TEST_P(StartBoxTest, TheDesktopsMessageBoxEndsWithTheGame) {
                         [&] { return std::filesystem::exists(pidFile); });
     const bool shown = !ended && std::filesystem::exists(pidFile);
     bool boxGone = true;
+    bool hangUpIgnored = true;
     if (shown) {
         const pid_t box = std::stoi(Read(pidFile));
-        kill(game, row.signal);
-        ended = Reaped(game, status, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+        if (row.start == Start::HangUpIgnored) {
+            // As a terminal that closes sends it; the game and its box are to stay.
+            kill(game, SIGHUP);
+            ended = Reaped(game, status, std::chrono::steady_clock::now() + std::chrono::seconds(1));
+            hangUpIgnored = !ended && !Gone(box);
+        }
+        if (!ended) {
+            if (row.target == Target::Game)
+                kill(game, row.signal);
+            else
+                helpers.Write("end-parent", "");
+            ended = Reaped(game, status, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+        }
         boxGone = ended && Until(std::chrono::seconds(1), [&] { return Gone(box); });
         if (!boxGone)
-            kill(box, SIGKILL);
+            helpers.Write("close", "");
     }
     if (!ended) {
         kill(game, SIGKILL);
@@ -131,18 +173,45 @@ TEST_P(StartBoxTest, TheDesktopsMessageBoxEndsWithTheGame) {
     waitpid(companion, nullptr, 0);
     const auto errors = Read(helpers.Path() / "stderr");
     ASSERT_TRUE(shown) << errors;
+    EXPECT_TRUE(hangUpIgnored) << status << errors;
     EXPECT_TRUE(ended) << errors;
     EXPECT_TRUE(boxGone) << errors;
     EXPECT_TRUE(companionStayed);
-    // Nothing is left to save, so it ends as the signal would have ended it.
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << status << errors;
+    // Nothing is left to save, so it ends as the signal would have ended it; without its box, as a failed start ends.
+    if (row.target == Target::Game)
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << status << errors;
+    else
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status << errors;
 }
 
-INSTANTIATE_TEST_SUITE_P(RealGame, StartBoxTest,
-                         testing::Values(EndedBox{"FolderInUseAndSigterm", Failure::FolderInUse, SIGTERM},
-                                         EndedBox{"UnknownSceneAndSigint", Failure::UnknownScene, SIGINT},
-                                         EndedBox{"DamagedSceneAndSighup", Failure::DamagedScene, SIGHUP},
-                                         EndedBox{"MissingContentAndSigkill", Failure::MissingContent, SIGKILL}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    RealGame, StartBoxTest,
+    testing::Values(EndedBox{"FolderInUseAndSigterm", Failure::FolderInUse, SIGTERM},
+                    EndedBox{"UnknownSceneAndSigint", Failure::UnknownScene, SIGINT},
+                    EndedBox{"DamagedSceneAndSighup", Failure::DamagedScene, SIGHUP},
+                    EndedBox{"MissingContentAndSigkill", Failure::MissingContent, SIGKILL},
+                    EndedBox{"BoxProcessKilledAlone", Failure::FolderInUse, SIGKILL, Start::Usual, Target::BoxProcess},
+                    EndedBox{"EverySignalBlockedAndSigkill", Failure::UnknownScene, SIGKILL, Start::EverySignalBlocked},
+                    EndedBox{"HangUpIgnoredAndSigterm", Failure::DamagedScene, SIGTERM, Start::HangUpIgnored}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartBox, IsNotCalledShownWhereHowItsProcessEndedCannotBeKnown) {
+    enum Answer { SHOWN = 10, NOT_SHOWN };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0) << "fork: " << std::strerror(errno);
+    if (child == 0) {
+        // The kernel then reaps every child itself, and a wait for one finds none.
+        signal(SIGCHLD, SIG_IGN);
+        // No server answers there, so no box can be shown.
+        setenv("DISPLAY", ":65535", true);
+        _exit(Engine::ShowErrorWindow("Fernhollow", "The data folder is in use.") ? SHOWN : NOT_SHOWN);
+    }
+    int status = -1;
+    if (!Reaped(child, status, std::chrono::steady_clock::now() + std::chrono::seconds(30))) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == NOT_SHOWN) << status;
+}
 
 } // namespace QuillmereGames::Fernhollow::Testing

@@ -10,8 +10,9 @@ namespace QuillmereGames::Fernhollow::Engine {
 bool StartVideoOnDisplay();
 
 /// Shows the text in a window of its own and waits until the player closes it; SIGINT, SIGTERM and SIGHUP end the
-/// process meanwhile, and the window goes whenever the process ends. Where there is no display it shows nothing and
-/// gives false at once. The window is shown from a copy of the process, so no other thread may be running.
+/// process meanwhile, unless it was started to ignore them, and the window goes whenever the process ends. Gives
+/// whether the window was shown and closed; where there is no display it shows nothing and gives false at once. The
+/// window is shown from a copy of the process, so no other thread may be running.
 bool ShowErrorWindow(const std::string& title, const std::string& text);
 
 } // namespace QuillmereGames::Fernhollow::Engine

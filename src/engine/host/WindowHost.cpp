@@ -68,10 +68,14 @@ WindowHost::WindowHost(const std::string& title, glm::ivec2 size, const Bitmap& 
     takesHangUps = TakeHangUps();
 }
 
-// Once SDL has gone with the window, SIGTERM ends the process at once again, and so is SIGHUP to.
+// Once SDL has gone with the window, SIGTERM ends the process at once again, and so does SIGHUP where the host took it.
 WindowHost::~WindowHost() {
-    if (takesHangUps)
-        std::signal(SIGHUP, SIG_DFL);
+    if (!takesHangUps)
+        return;
+    struct sigaction usual = {};
+    usual.sa_handler = SIG_DFL;
+    sigemptyset(&usual.sa_mask);
+    sigaction(SIGHUP, &usual, nullptr);
 }
 
 void WindowHost::Run(std::chrono::milliseconds closesIgnored) {
@@ -79,9 +83,8 @@ void WindowHost::Run(std::chrono::milliseconds closesIgnored) {
     window->SetVisible(true);
     lastFrame = nextFrame = SteadyClock::now();
     lastAwake = SinceBoot();
-    // Set at the first frame.
-    closesHeardFrom =
-        closesIgnored > closesIgnored.zero() ? SteadyClock::time_point::max() : SteadyClock::time_point::min();
+    this->closesIgnored = closesIgnored;
+    firstFrame.reset();
 
     while (!QuitRequested()) {
         SDL_Event event;
@@ -97,8 +100,8 @@ void WindowHost::Run(std::chrono::milliseconds closesIgnored) {
             Handle(event);
         } else {
             PlayFrame();
-            if (closesHeardFrom == SteadyClock::time_point::max())
-                closesHeardFrom = SteadyClock::now() + closesIgnored;
+            if (!firstFrame)
+                firstFrame = SteadyClock::now();
             WaitForNextFrame();
         }
     }
@@ -150,7 +153,7 @@ void WindowHost::Handle(const SDL_Event& event) {
 void WindowHost::Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
-        if (SteadyClock::now() >= closesHeardFrom)
+        if (closesIgnored == closesIgnored.zero() || (firstFrame && SteadyClock::now() >= *firstFrame + closesIgnored))
             RequestQuit();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:

@@ -41,7 +41,10 @@ private:
     void WaitForNextFrame();
 
     std::optional<Window> window;
-    SteadyClock::time_point lastFrame, nextFrame, closesHeardFrom;
+    SteadyClock::time_point lastFrame, nextFrame;
+    /// Of the present `Run`: none before it has played a frame.
+    std::optional<SteadyClock::time_point> firstFrame;
+    std::chrono::milliseconds closesIgnored{};
     std::chrono::seconds lastAwake{};
     bool takesHangUps = false;
 };
