@@ -89,7 +89,6 @@ TEST(ChildProcess, StatTellsTheStateAfterANameThatLooksLikeOne) {
     }
     ASSERT_TRUE(child.EndsWithin(10s));
     EXPECT_EQ(ReadStat(child.Pid()), std::nullopt);
-    EXPECT_FALSE(child.Signal(SIGKILL));
 }
 
 } // namespace

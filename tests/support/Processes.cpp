@@ -39,7 +39,7 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::Signal(int signal) const {
-    return !Ended() && kill(pid, signal) == 0;
+    return pid > 0 && !Ended() && kill(pid, signal) == 0;
 }
 
 bool ChildProcess::EndsWithin(std::chrono::steady_clock::duration patience, const std::function<bool()>& alsoStop) {
