@@ -1,8 +1,11 @@
+#include "app/UnsavedQuitPanel.h"
 #include "app/VirtualDisplay.h"
 #include "app/WindowedGame.h"
 #include "driver/Driver.h"
 #include "model/economy/CrystalsController.h"
 #include "model/state/RuntimeData.h"
+#include "support/Folders.h"
+#include "support/Processes.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -19,12 +22,6 @@ namespace {
 
 using Seconds = std::chrono::seconds;
 
-bool Green(Engine::Pixel pixel) {
-    return pixel.g > 170 && pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40;
-}
-bool Red(Engine::Pixel pixel) {
-    return pixel.r > 200 && pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60;
-}
 bool Blue(Engine::Pixel pixel) {
     return pixel.b > 200 && pixel.b > pixel.r + 100 && pixel.b > pixel.g + 30;
 }
@@ -125,15 +122,13 @@ TEST_P(QuitPanelTest, TheUnsavedQuitPanelIsAboveWhateverIsOpenAndNothingUnderItA
     }
     save(" open");
 
-    kill(game.Process(), SIGTERM);
+    game.Signal(SIGTERM);
 
     ASSERT_TRUE(Until(Seconds(20), [&] {
         return game.StandardError().find("The last of your game could not be saved.") != std::string::npos;
     })) << game.StandardError();
     // Both buttons of the panel in their full colours, not dimmed by anything over them.
-    const auto panelOnTop = [&] {
-        return shows({110, TRY_AGAIN.y}, Green) && shows({110, QUIT_WITHOUT_SAVING.y}, Red);
-    };
+    const auto panelOnTop = [&] { return UnsavedQuitPanelShows(display, SIZE); };
     EXPECT_TRUE(Until(Seconds(20), panelOnTop)) << game.StandardError();
     save("");
 
@@ -144,11 +139,11 @@ TEST_P(QuitPanelTest, TheUnsavedQuitPanelIsAboveWhateverIsOpenAndNothingUnderItA
     EXPECT_TRUE(game.Running());
     EXPECT_TRUE(panelOnTop());
 
-    press(TRY_AGAIN);
+    Ask(game, display, QuitRequest::TryAgain);
     if (!game.EndsWithin(Seconds(5))) {
         ADD_FAILURE() << "Try again did not end the game. " << game.StandardError();
         // A second request to quit ends it, so that what it kept can be seen.
-        kill(game.Process(), SIGTERM);
+        game.Signal(SIGTERM);
         ASSERT_TRUE(game.EndsWithin(Seconds(10))) << game.StandardError();
     }
     EXPECT_TRUE(WIFEXITED(game.Status()) && WEXITSTATUS(game.Status()) == EXIT_SUCCESS)

@@ -1,8 +1,11 @@
 #include "app/DataFolderLock.h"
+#include "app/UnsavedQuitPanel.h"
 #include "app/VirtualDisplay.h"
 #include "app/WindowedGame.h"
 #include "driver/Driver.h"
 #include "model/state/RuntimeData.h"
+#include "support/Folders.h"
+#include "support/Processes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,10 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fstream>
-#include <functional>
-#include <mutex>
-#include <sstream>
+#include <optional>
 #include <thread>
 
 namespace QuillmereGames::Fernhollow::Testing {
@@ -37,8 +37,7 @@ FatalStart StartOn(const std::string& program, const std::filesystem::path& data
     const TemporaryFolder files;
     const auto errors = files.Path() / "stderr", window = files.Path() / "window";
     const auto path = BuiltFile(program);
-    const pid_t child = fork();
-    if (child == 0) {
+    ChildProcess child([&] {
         if (!display) {
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
@@ -49,26 +48,25 @@ FatalStart StartOn(const std::string& program, const std::filesystem::path& data
         setenv("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0", true);
         freopen(errors.c_str(), "w", stderr);
         execl(path.c_str(), program.c_str(), "--data", data.c_str(), nullptr);
-        _exit(EXIT_FAILURE);
-    }
-    // Time enough to start on a loaded machine; the box itself waits for ever.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    });
     FatalStart start;
-    bool ended = Reaped(child, start.status, deadline, [&] { return std::filesystem::exists(window); });
+    // Time enough to start on a loaded machine; the box itself waits for ever.
+    bool ended = child.EndsWithin(std::chrono::seconds(20), [&] { return std::filesystem::exists(window); });
     if (!ended && std::filesystem::exists(window)) {
         start.window = Read(window);
         if (signal != 0)
-            kill(child, signal);
+            child.Signal(signal);
         else
             std::filesystem::remove(window);
         // A quit is prompt, and anything slower is a box that is still up.
-        ended = Reaped(child, start.status, std::chrono::steady_clock::now() + std::chrono::seconds(5));
+        ended = child.EndsWithin(std::chrono::seconds(5));
     }
     if (!ended) {
         start.stayed = true;
-        kill(child, SIGKILL);
-        waitpid(child, &start.status, 0);
+        child.Signal(SIGKILL);
+        child.EndsWithin(std::chrono::seconds(30));
     }
+    start.status = child.Status();
     start.standardError = Read(errors);
     return start;
 }
@@ -118,24 +116,21 @@ TEST(RealGame, BuysInAWindowAndKeepsThePurchase) {
     const VirtualDisplay display;
     const TemporaryFolder data;
     const auto program = BuiltFile("../fernhollow");
-    const pid_t child = fork();
-    if (child == 0) {
+    ChildProcess game([&] {
         setenv("SDL_VIDEODRIVER", "x11", true);
         setenv("SDL_AUDIODRIVER", "dummy", true);
         // The desktop's libraries leak when they are unloaded.
         setenv("ASAN_OPTIONS", "detect_leaks=0", true);
         execl(program.c_str(), "fernhollow", "--data", data.Path().c_str(), nullptr);
-        _exit(EXIT_FAILURE);
-    }
+    });
 
     // The first item's button: a click there gets past the welcome, too.
     constexpr int MOST_CLICKS = 1000;
     for (int click = 0; click < MOST_CLICKS && !FileMentions(data.Path() / "analytics.jsonl", "Level_0"); ++click)
         display.Operate("Fernhollow", "mousemove --window %1 450 622 click 1");
-    kill(child, SIGTERM);
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0);
+    game.Signal(SIGTERM);
+    ASSERT_TRUE(game.EndsWithin(std::chrono::seconds(30)));
+    EXPECT_EQ(game.Status(), 0);
 
     DriverOptions options;
     options.dataFolder = data.Path();
@@ -143,9 +138,6 @@ TEST(RealGame, BuysInAWindowAndKeepsThePurchase) {
     next.RunUntilShown("Items/Campfire");
     EXPECT_EQ(Runtime::RuntimeData::Instance().Progress().GetSet(0, true)->GetItemProgress(0), 100);
 }
-
-/// How the player ends a game that has said that the disk refused its last save.
-enum class Ending { TryAgain, QuitWithoutSaving, Sigterm, Sigint, Close };
 
 struct UnsavedQuit {
     const char* name;
@@ -156,7 +148,8 @@ struct UnsavedQuit {
     bool triedInVain;
     /// The player makes room on the disk before the ending.
     bool room;
-    Ending ending;
+    /// How the player ends the game once it has said that the disk refused its last save.
+    QuitRequest ending;
 };
 
 void PrintTo(const UnsavedQuit& row, std::ostream* out) {
@@ -177,9 +170,8 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
         display.Operate("Fernhollow", "windowunmap --sync %1");
 
     ASSERT_TRUE(game.FillTheDisk());
-    kill(game.Process(), SIGTERM);
+    game.Signal(SIGTERM);
 
-    const auto tryAgain = OnWindow(row.size, TRY_AGAIN), quit = OnWindow(row.size, QUIT_WITHOUT_SAVING);
     const auto panelShows = [&] { return UnsavedQuitPanelShows(display, row.size); };
     ASSERT_TRUE(Until(std::chrono::seconds(20), panelShows)) << game.StandardError();
     const auto shown = std::chrono::steady_clock::now();
@@ -193,7 +185,7 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
     const std::string before = StoredSave(data.Path());
 
     if (row.triedInVain) {
-        Click(display, tryAgain);
+        Ask(game, display, QuitRequest::TryAgain);
         EXPECT_TRUE(Until(std::chrono::seconds(10),
                           [&] { return game.StandardError().find("still could not save") != std::string::npos; }));
         EXPECT_TRUE(Until(std::chrono::seconds(5), panelShows));
@@ -205,25 +197,10 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
         ASSERT_TRUE(game.MakeRoom());
 
     const auto asked = std::chrono::steady_clock::now();
-    switch (row.ending) {
-    case Ending::TryAgain:
-        Click(display, tryAgain);
-        break;
-    case Ending::QuitWithoutSaving:
-        Click(display, quit);
-        break;
-    case Ending::Sigterm:
-        kill(game.Process(), SIGTERM);
-        break;
-    case Ending::Sigint:
-        kill(game.Process(), SIGINT);
-        break;
-    case Ending::Close:
-        // A close within a second of the panel is taken as a part of the quit.
+    // A close within a second of the panel is taken as a part of the quit.
+    if (row.ending == QuitRequest::Close)
         std::this_thread::sleep_until(shown + std::chrono::milliseconds(1500));
-        display.Close("Fernhollow");
-        break;
-    }
+    Ask(game, display, row.ending);
     // A quit is prompt, and anything slower is a window that is still up.
     ASSERT_TRUE(game.EndsWithin(std::chrono::seconds(5))) << game.StandardError();
     RecordProperty(
@@ -241,11 +218,11 @@ TEST_P(UnsavedQuitTest, TheWindowSaysWhyAndTriesAgainOrEndsAsThePlayerChooses) {
 
 INSTANTIATE_TEST_SUITE_P(
     RealGame, UnsavedQuitTest,
-    testing::Values(UnsavedQuit{"InVainThenSigterm", {540, 960}, false, true, false, Ending::Sigterm},
-                    UnsavedQuit{"InVainThenRoomAndSigint", {800, 600}, false, true, true, Ending::Sigint},
-                    UnsavedQuit{"MinimisedThenRoomAndClose", {540, 960}, true, false, true, Ending::Close},
-                    UnsavedQuit{"RoomAndTryAgain", {800, 600}, false, false, true, Ending::TryAgain},
-                    UnsavedQuit{"QuitWithoutSaving", {540, 960}, false, false, false, Ending::QuitWithoutSaving}),
+    testing::Values(UnsavedQuit{"InVainThenSigterm", {540, 960}, false, true, false, QuitRequest::Sigterm},
+                    UnsavedQuit{"InVainThenRoomAndSigint", {800, 600}, false, true, true, QuitRequest::Sigint},
+                    UnsavedQuit{"MinimisedThenRoomAndClose", {540, 960}, true, false, true, QuitRequest::Close},
+                    UnsavedQuit{"RoomAndTryAgain", {800, 600}, false, false, true, QuitRequest::TryAgain},
+                    UnsavedQuit{"QuitWithoutSaving", {540, 960}, false, false, false, QuitRequest::QuitWithoutSaving}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,9 +3,9 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -22,12 +22,16 @@ VirtualDisplay::VirtualDisplay() {
     if (pipe(ready) != 0)
         throw std::runtime_error("Cannot make a pipe");
     const std::string readyText = std::to_string(ready[1]);
-    server = fork();
-    if (server == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execlp("Xvfb", "Xvfb", "-displayfd", readyText.c_str(), "-screen", "0", "800x1100x24", "-nolisten", "tcp",
-               "-noreset", "-fbdir", folder.Path().c_str(), nullptr);
-        _exit(EXIT_FAILURE);
+    try {
+        server.emplace([&] {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", readyText.c_str(), "-screen", "0", "800x1100x24", "-nolisten", "tcp",
+                   "-noreset", "-fbdir", folder.Path().c_str(), nullptr);
+        });
+    } catch (...) {
+        close(ready[0]);
+        close(ready[1]);
+        throw;
     }
     close(ready[1]);
     std::string display = ":";
@@ -41,8 +45,9 @@ VirtualDisplay::VirtualDisplay() {
 
 VirtualDisplay::~VirtualDisplay() {
     unsetenv("DISPLAY");
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+    // A server that is still there after this is killed with its process.
+    server->Signal(SIGTERM);
+    server->EndsWithin(std::chrono::seconds(10));
 }
 
 void VirtualDisplay::Operate(const std::string& title, const std::string& commands) const {

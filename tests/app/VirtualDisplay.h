@@ -2,10 +2,11 @@
 
 #include "engine/render/Bitmap.h"
 #include "support/Folders.h"
-
-#include <sys/types.h>
+#include "support/Processes.h"
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
@@ -31,7 +32,7 @@ public:
 
 private:
     TemporaryFolder folder;
-    pid_t server = 0;
+    std::optional<ChildProcess> server;
 };
 
 } // namespace QuillmereGames::Fernhollow::Testing

@@ -4,49 +4,12 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace QuillmereGames::Fernhollow::Testing {
-
-std::string Read(const std::filesystem::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file).rdbuf();
-    return content.str();
-}
-
-bool FileMentions(const std::filesystem::path& file, const std::string& text) {
-    return Read(file).find(text) != std::string::npos;
-}
-
-std::filesystem::path BuiltFile(const std::string& name) {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
-}
-
-bool Reaped(pid_t child, int& status, std::chrono::steady_clock::time_point deadline,
-            const std::function<bool()>& alsoStop) {
-    // Looks at least once, so that a deadline already past asks whether the child has ended.
-    while (waitpid(child, &status, WNOHANG) != child) {
-        if (std::chrono::steady_clock::now() >= deadline || alsoStop())
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-bool Until(std::chrono::steady_clock::duration patience, const std::function<bool()>& condition) {
-    for (const auto deadline = std::chrono::steady_clock::now() + patience; !condition();) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
 
 std::string StoredSave(const std::filesystem::path& data) {
     if (!std::filesystem::exists(data / "preferences.db"))
@@ -79,39 +42,33 @@ bool BuyTheFirstItemAndAwaitItsSave(const VirtualDisplay& display, const std::fi
     });
 }
 
-bool UnsavedQuitPanelShows(const VirtualDisplay& display, glm::ivec2 size) {
-    // Beside the captions, the buttons' own colours.
-    const auto tryAgainEdge = OnWindow(size, {110, TRY_AGAIN.y}),
-               quitEdge = OnWindow(size, {110, QUIT_WITHOUT_SAVING.y});
-    const auto picture = display.Picture();
-    const Engine::Pixel green = picture.At(tryAgainEdge.x, tryAgainEdge.y);
-    const Engine::Pixel red = picture.At(quitEdge.x, quitEdge.y);
-    return green.g > green.r + 40 && green.g > green.b + 40 && red.r > red.g + 60 && red.r > red.b + 60;
-}
-
-WindowedGame::WindowedGame(const std::filesystem::path& data, glm::ivec2 size) {
+WindowedGame::WindowedGame(const std::filesystem::path& data, glm::ivec2 size) : size(size) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         throw std::runtime_error("Cannot make a pipe");
     const auto program = BuiltFile("../fernhollow");
     const std::string sizeText = std::to_string(size.x) + "x" + std::to_string(size.y);
     const std::string threadOptions = "suppressions=" + (SourceFolder() / "tests/app/SoftwareRenderer.supp").string();
-    child = fork();
-    if (child == 0) {
-        setenv("SDL_VIDEODRIVER", "x11", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-        setenv("ASAN_OPTIONS", "detect_leaks=0", true);
-        setenv("TSAN_OPTIONS", threadOptions.c_str(), true);
-        // A write past a limit on the size of files then fails as on a full disk, instead of ending the game.
-        signal(SIGXFSZ, SIG_IGN);
-        dup2(pipeEnds[1], STDERR_FILENO);
+    try {
+        process.emplace([&] {
+            setenv("SDL_VIDEODRIVER", "x11", true);
+            setenv("SDL_AUDIODRIVER", "dummy", true);
+            setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+            setenv("TSAN_OPTIONS", threadOptions.c_str(), true);
+            // A write past a limit on the size of files then fails as on a full disk, instead of ending the game.
+            signal(SIGXFSZ, SIG_IGN);
+            dup2(pipeEnds[1], STDERR_FILENO);
+            close(pipeEnds[0]);
+            close(pipeEnds[1]);
+            execl(program.c_str(), "fernhollow", "--data", data.c_str(), "--size", sizeText.c_str(), nullptr);
+        });
+    } catch (...) {
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        execl(program.c_str(), "fernhollow", "--data", data.c_str(), "--size", sizeText.c_str(), nullptr);
-        _exit(EXIT_FAILURE);
+        throw;
     }
     close(pipeEnds[1]);
-    reader = std::thread([this, from = pipeEnds[0]] {
+    reader = std::jthread([this, from = pipeEnds[0]] {
         char buffer[4096];
         for (ssize_t count; (count = read(from, buffer, sizeof buffer)) > 0;) {
             const std::lock_guard lock(mutex);
@@ -121,33 +78,21 @@ WindowedGame::WindowedGame(const std::filesystem::path& data, glm::ivec2 size) {
     });
 }
 
-WindowedGame::~WindowedGame() {
-    if (!ended) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
-    reader.join();
-}
-
 std::string WindowedGame::StandardError() const {
     const std::lock_guard lock(mutex);
     return errors;
 }
 
 bool WindowedGame::FillTheDisk() {
-    if (prlimit(child, RLIMIT_FSIZE, nullptr, &usualFileSize) != 0)
+    // Once reaped, the pid may be another's.
+    if (process->Ended() || prlimit(Process(), RLIMIT_FSIZE, nullptr, &usualFileSize) != 0)
         return false;
     const rlimit full{4096, usualFileSize.rlim_max};
-    return prlimit(child, RLIMIT_FSIZE, &full, nullptr) == 0;
+    return prlimit(Process(), RLIMIT_FSIZE, &full, nullptr) == 0;
 }
 
 bool WindowedGame::MakeRoom() {
-    return prlimit(child, RLIMIT_FSIZE, &usualFileSize, nullptr) == 0;
-}
-
-bool WindowedGame::EndsWithin(std::chrono::steady_clock::duration patience) {
-    ended = ended || Reaped(child, status, std::chrono::steady_clock::now() + patience);
-    return ended;
+    return !process->Ended() && prlimit(Process(), RLIMIT_FSIZE, &usualFileSize, nullptr) == 0;
 }
 
 } // namespace QuillmereGames::Fernhollow::Testing

@@ -2,11 +2,26 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace QuillmereGames::Fernhollow::Testing {
 
 std::filesystem::path SourceFolder() {
     return SOURCE_FOLDER;
+}
+
+std::filesystem::path BuiltFile(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::ostringstream content;
+    content << std::ifstream(file).rdbuf();
+    return content.str();
+}
+
+bool FileMentions(const std::filesystem::path& file, const std::string& text) {
+    return Read(file).find(text) != std::string::npos;
 }
 
 TemporaryFolder::TemporaryFolder() {
