@@ -3,16 +3,15 @@
 #include "app/WindowedGame.h"
 #include "engine/host/ErrorWindow.h"
 #include "support/Folders.h"
+#include "support/Processes.h"
 
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,10 +44,8 @@ void PrintTo(const EndedBox& row, std::ostream* out) {
 
 /// Whether the process is gone, or is only waiting to be reaped.
 bool Gone(pid_t process) {
-    // The state follows the parenthesised name, which may hold spaces itself.
-    const std::string stat = Read("/proc/" + std::to_string(process) + "/stat");
-    const auto name = stat.rfind(')');
-    return name == std::string::npos || stat.compare(name, 4, ") Z ") == 0 || stat.compare(name, 4, ") X ") == 0;
+    const auto stat = ReadStat(process);
+    return !stat || stat->state == 'Z' || stat->state == 'X';
 }
 
 class StartBoxTest : public testing::TestWithParam<EndedBox> {};
@@ -103,24 +100,14 @@ done
 
     // The game is started as a shell starts a job, in a group of its own with another program, which is to be left
     // alone.
-    const pid_t companion = fork();
-    ASSERT_GE(companion, 0) << "fork: " << std::strerror(errno);
-    if (companion == 0) {
+    ChildProcess companion([] {
         setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         pause();
-        _exit(EXIT_SUCCESS);
-    }
-    setpgid(companion, companion);
-    const pid_t game = fork();
-    if (game < 0) {
-        const int error = errno;
-        kill(companion, SIGKILL);
-        waitpid(companion, nullptr, 0);
-        FAIL() << "fork: " << std::strerror(error);
-    }
-    if (game == 0) {
-        setpgid(0, companion);
+    });
+    setpgid(companion.Pid(), companion.Pid());
+    ChildProcess game([&] {
+        setpgid(0, companion.Pid());
         setenv("PATH", path.c_str(), true);
         setenv("SDL_VIDEODRIVER", "x11", true);
         setenv("SDL_AUDIODRIVER", "dummy", true);
@@ -135,12 +122,9 @@ done
             signal(SIGHUP, SIG_IGN);
         }
         execv(program.c_str(), argv.data());
-        _exit(EXIT_FAILURE);
-    }
-    int status = -1;
+    });
     // Time enough to start on a loaded machine; the box itself waits for ever.
-    bool ended = Reaped(game, status, std::chrono::steady_clock::now() + std::chrono::seconds(30),
-                        [&] { return std::filesystem::exists(pidFile); });
+    bool ended = game.EndsWithin(std::chrono::seconds(30), [&] { return std::filesystem::exists(pidFile); });
     const bool shown = !ended && std::filesystem::exists(pidFile);
     bool boxGone = true;
     bool hangUpIgnored = true;
@@ -148,29 +132,24 @@ done
         const pid_t box = std::stoi(Read(pidFile));
         if (row.start == Start::HangUpIgnored) {
             // As a terminal that closes sends it; the game and its box are to stay.
-            kill(game, SIGHUP);
-            ended = Reaped(game, status, std::chrono::steady_clock::now() + std::chrono::seconds(1));
+            game.Signal(SIGHUP);
+            ended = game.EndsWithin(std::chrono::seconds(1));
             hangUpIgnored = !ended && !Gone(box);
         }
         if (!ended) {
             if (row.target == Target::Game)
-                kill(game, row.signal);
+                game.Signal(row.signal);
             else
                 helpers.Write("end-parent", "");
-            ended = Reaped(game, status, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+            ended = game.EndsWithin(std::chrono::seconds(10));
         }
         boxGone = ended && Until(std::chrono::seconds(1), [&] { return Gone(box); });
         if (!boxGone)
             helpers.Write("close", "");
     }
-    if (!ended) {
-        kill(game, SIGKILL);
-        waitpid(game, &status, 0);
-    }
     // Whatever would have ended it has been sent by the time the box is gone, but may take a moment to act.
-    const bool companionStayed = !Until(std::chrono::milliseconds(500), [&] { return Gone(companion); });
-    kill(companion, SIGKILL);
-    waitpid(companion, nullptr, 0);
+    const bool companionStayed = !Until(std::chrono::milliseconds(500), [&] { return Gone(companion.Pid()); });
+    const int status = game.Status();
     const auto errors = Read(helpers.Path() / "stderr");
     ASSERT_TRUE(shown) << errors;
     EXPECT_TRUE(hangUpIgnored) << status << errors;
@@ -197,21 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StartBox, IsNotCalledShownWhereHowItsProcessEndedCannotBeKnown) {
     enum Answer { SHOWN = 10, NOT_SHOWN };
-    const pid_t child = fork();
-    ASSERT_GE(child, 0) << "fork: " << std::strerror(errno);
-    if (child == 0) {
+    ChildProcess child([] {
         // The kernel then reaps every child itself, and a wait for one finds none.
         signal(SIGCHLD, SIG_IGN);
         // No server answers there, so no box can be shown.
         setenv("DISPLAY", ":65535", true);
         _exit(Engine::ShowErrorWindow("Fernhollow", "The data folder is in use.") ? SHOWN : NOT_SHOWN);
-    }
-    int status = -1;
-    if (!Reaped(child, status, std::chrono::steady_clock::now() + std::chrono::seconds(30))) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == NOT_SHOWN) << status;
+    });
+    ASSERT_TRUE(child.EndsWithin(std::chrono::seconds(30)));
+    EXPECT_TRUE(WIFEXITED(child.Status()) && WEXITSTATUS(child.Status()) == NOT_SHOWN) << child.Status();
 }
 
 } // namespace QuillmereGames::Fernhollow::Testing

@@ -4,6 +4,7 @@
 #include "liveops/seasonpass/StarsManager.h"
 #include "model/economy/CurrencyController.h"
 #include "services/auth/AuthenticationManager.h"
+#include "support/Processes.h"
 #include "support/StoredKeys.h"
 #include "survival/Player.h"
 
@@ -17,7 +18,6 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <random>
 #include <thread>
 
@@ -92,6 +92,9 @@ int Setting(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text ? std::stoi(text) : fallback;
 }
+
+/// Far more than any play of these tests takes, on a machine under load and with the sanitizers.
+constexpr std::chrono::seconds MOST_TIME_TO_PLAY{300};
 
 /// Plays the game in a process of its own, which SIGKILL ends, and starts it again on what is left.
 class Kills : public ::testing::Test {
@@ -183,15 +186,11 @@ protected:
 private:
     /// Runs `doomed` in a process of its own, which must end by SIGKILL.
     static void InProcessKilled(const std::function<void()>& doomed) {
-        const pid_t process = fork();
-        ASSERT_GE(process, 0) << std::strerror(errno);
-        if (process == 0) {
-            doomed();
-            _exit(EXIT_FAILURE);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(process, &status, 0), process) << std::strerror(errno);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "It ended with status " << status;
+        ChildProcess process(doomed);
+        ASSERT_TRUE(process.EndsWithin(MOST_TIME_TO_PLAY))
+            << "It still ran after " << MOST_TIME_TO_PLAY.count() << " s.";
+        ASSERT_TRUE(WIFSIGNALED(process.Status()) && WTERMSIG(process.Status()) == SIGKILL)
+            << "It ended with status " << process.Status();
     }
 
     [[noreturn]] void PlayUntilKilled(const Fuse& fuse) const {
@@ -483,9 +482,7 @@ TEST_F(Kills, ADeletionCutShortAtAnyWriteIsFinishedAtTheNextStartOrWasNeverBegun
         ASSERT_LT(writes, 400) << "The deletion never ends.";
         folder.emplace();
         std::filesystem::copy(signedIn.Path(), folder->Path(), std::filesystem::copy_options::recursive);
-        const pid_t process = fork();
-        ASSERT_GE(process, 0);
-        if (process == 0) {
+        ChildProcess process([&] {
             Player player(Options());
             player.Begin();
             for (const char* button : {"Open Settings", "Delete"}) {
@@ -496,9 +493,9 @@ TEST_F(Kills, ADeletionCutShortAtAnyWriteIsFinishedAtTheNextStartOrWasNeverBegun
             player.game.Press("Really Delete");
             player.game.RunUntil([] { return !Authentication::AuthenticationManager::Instance().Busy(); });
             _exit(player.game.User() && player.game.User()->id != account ? EXIT_SUCCESS : EXIT_FAILURE);
-        }
-        int status = 0;
-        waitpid(process, &status, 0);
+        });
+        ASSERT_TRUE(process.EndsWithin(MOST_TIME_TO_PLAY)) << writes << " writes in";
+        const int status = process.Status();
         // The whole deletion has run without the fuse's reaching its end.
         if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) {
             fmt::print("The deletion ended within {} writes.\n", writes);
