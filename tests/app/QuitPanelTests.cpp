@@ -108,8 +108,9 @@ TEST_P(QuitPanelTest, TheUnsavedQuitPanelIsAboveWhateverIsOpenAndNothingUnderItA
             display.Picture().SavePng(std::filesystem::path(folder) / (std::string(row.name) + name + ".png"));
     };
 
-    // The first item's button: the game is loaded and takes taps.
-    ASSERT_TRUE(Until(Seconds(30), [&] { return shows({510, 620}, Green); })) << game.StandardError();
+    // The first item's button: the game is loaded and takes taps. Under the sanitizers, on a machine that runs many
+    // tests at once, loading has taken more than half a minute.
+    ASSERT_TRUE(Until(Seconds(120), [&] { return shows({510, 620}, Green); })) << game.StandardError();
     // The disk refuses from here on, so that the quit finds a refused save even where a sign-in holds the saves.
     ASSERT_TRUE(game.FillTheDisk());
     for (const Step& step : row.steps) {
