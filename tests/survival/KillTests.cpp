@@ -172,6 +172,7 @@ protected:
                                             }); }))
                 << commits << " commits in";
             if (!witness->burntOut) {
+                ASSERT_GT(commits, 0) << "The play made no commit that the fuse could find.";
                 fmt::print("The play ended within {} commits.\n", commits);
                 return;
             }
