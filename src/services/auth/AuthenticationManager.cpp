@@ -246,10 +246,15 @@ Task<> AuthenticationManager::MoveGameToAccount(Platform::Credential credential)
         co_return;
     }
     Logger::LogExceptionOnMainThread(failure, "Sign in failed.");
-    if (accountKeys)
-        accountKeys->PutBack();
     Accounts().RevertSignIn();
     SetUser(guest);
+    try {
+        if (accountKeys)
+            accountKeys->PutBack();
+    } catch (const std::exception&) {
+        // Taken back whole; what stays under the account is what a sign-in cut short leaves, which the note tells.
+        Logger::LogExceptionOnMainThread(std::current_exception(), "The account's texts could not be put back.");
+    }
     if (!guestOwnsTheGame) {
         data->KeepUnowned(guestSave);
     } else {
